@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs everything the build, the app and the test suite need on Debian 12:
+# the Debian packages (when any is missing) and the interface's npm packages (npm ci).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Build and run.
+APT_BUILD=(build-essential cmake pkg-config git ca-certificates nodejs npm
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
+  libcurl4-openssl-dev libsodium-dev libsecret-1-dev desktop-file-utils xdg-utils)
+# Tests only.
+APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
+  chromium qpdf poppler-utils minisign)
+
+want=("${APT_BUILD[@]}")
+if [ "${1:-}" = "--with-tests" ]; then want+=("${APT_TEST[@]}"); fi
+
+missing=()
+for pkg in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+# The machine may ship its own newer Node.js; Debian's is only needed when none is there.
+if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
+  tmp=(); for pkg in "${missing[@]}"; do [ "$pkg" = nodejs ] || [ "$pkg" = npm ] || tmp+=("$pkg"); done
+  missing=("${tmp[@]+"${tmp[@]}"}")
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing Debian packages: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The lock file is the single source of truth; reuse node_modules only when it matches.
+if [ ! -f ui/node_modules/.package-lock.json ] || ! cmp -s ui/package-lock.json ui/node_modules/.quillet-lock-stamp 2>/dev/null; then
+  (cd ui && npm ci --no-audit --no-fund)
+  cp ui/package-lock.json ui/node_modules/.quillet-lock-stamp
+fi

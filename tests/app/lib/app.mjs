@@ -1,0 +1,67 @@
+// Starts the real app in a private per-test home (settings, data, runtime folders), so
+// tests neither see nor touch the user's files and never meet another test's instance.
+import { spawn } from "node:child_process";
+import { mkdtempSync, mkdirSync, rmSync, chmodSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { startSession } from "./webdriver.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repoRoot = path.resolve(here, "../../..");
+export const corpusDir = path.resolve(repoRoot, "../shared/corpus");
+export const binary = process.env.QUILLET_BINARY ?? path.join(repoRoot, "build/quillet-pdf");
+
+export function makeHome() {
+  const home = mkdtempSync(path.join(tmpdir(), "quillet-e2e-"));
+  const dirs = {
+    home,
+    config: path.join(home, "config"),
+    data: path.join(home, "data"),
+    cache: path.join(home, "cache"),
+    runtime: path.join(home, "runtime"),
+    work: path.join(home, "work"),
+  };
+  for (const d of Object.values(dirs)) mkdirSync(d, { recursive: true });
+  chmodSync(dirs.runtime, 0o700);
+  const env = {
+    ...process.env,
+    HOME: home,
+    XDG_CONFIG_HOME: dirs.config,
+    XDG_DATA_HOME: dirs.data,
+    XDG_CACHE_HOME: dirs.cache,
+    XDG_RUNTIME_DIR: dirs.runtime,
+    NO_AT_BRIDGE: "1",
+    GTK_USE_PORTAL: "0",
+  };
+  return { ...dirs, env, remove: () => rmSync(home, { recursive: true, force: true }) };
+}
+
+// The app under WebKitWebDriver, with its interface loaded and ready.
+export async function launchApp({ args = [], home = makeHome(), cwd } = {}) {
+  const session = await startSession({ binary, args, env: home.env, cwd: cwd ?? home.work });
+  await session.waitFor("return document.readyState === 'complete' && !!document.querySelector('#root > *')");
+  return {
+    session,
+    home,
+    async quit() {
+      await session.close().catch(() => {});
+      home.remove();
+    },
+  };
+}
+
+// A second launch of the binary in the same private home; resolves with its exit code.
+export function secondLaunch(home, args, { cwd, timeout = 10000 } = {}) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(binary, args, { env: home.env, cwd: cwd ?? home.work, stdio: "ignore" });
+    const timer = setTimeout(() => {
+      child.kill("SIGKILL");
+      reject(new Error("second launch did not exit"));
+    }, timeout);
+    child.on("exit", (code) => {
+      clearTimeout(timer);
+      resolve(code);
+    });
+  });
+}
