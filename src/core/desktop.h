@@ -8,9 +8,11 @@ namespace quillet::core {
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // Opens a file, folder or URL with the user's default handler. false: nothing could be started.
+    // Opens a URI with the user's default handler: "file://…" (percent-encoded) for local
+    // files and folders, "https://…" or "http://…" for links. false: nothing could be started.
     virtual bool launch_default(const std::string& path_or_uri) = 0;
-    // Shows the file selected in the file manager (or at least its folder).
+    // Shows the file selected in the file manager (or at least its folder). `path` is an
+    // absolute local path, passed whole.
     virtual bool show_in_folder(const std::string& path) = 0;
     // Makes this application the default for PDF files.
     virtual bool make_default_pdf_app() = 0;

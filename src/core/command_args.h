@@ -1,0 +1,37 @@
+#pragma once
+// The named arguments of one command call, checked for type by the command that reads them.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "ipc_message.h"
+#include "result.h"
+
+namespace quillet::core {
+
+class CommandArgs {
+public:
+    // Parses the request's arguments. A bytes argument given as a JSON array is collected
+    // straight into bytes while parsing (a large file would otherwise cost a JSON value per
+    // byte). Error: the arguments are not one JSON object.
+    static Result<CommandArgs> parse(const IpcRequest& request, const std::string& bytes_argument);
+
+    const std::string& command() const { return command_; }
+    // nullopt when missing or not a JSON string.
+    std::optional<std::string> string(std::string_view name) const;
+    // The bytes argument; nullptr when it is missing or any element is not an integer 0..255.
+    const std::string* bytes() const;
+    // The bridge's reply for a missing or ill-typed argument.
+    IpcReply invalid(std::string_view name) const;
+
+private:
+    CommandArgs() = default;
+    std::string command_;
+    nlohmann::json object_;
+    const std::string* raw_body_ = nullptr;  // the request's own body, when the bytes came raw
+    std::optional<std::string> parsed_bytes_;
+};
+
+}  // namespace quillet::core

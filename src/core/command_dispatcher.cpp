@@ -1,0 +1,42 @@
+#include "command_dispatcher.h"
+
+#include <exception>
+#include <utility>
+
+#include "builtin_commands.h"
+#include "command_args.h"
+
+namespace quillet::core {
+
+CommandDispatcher::CommandDispatcher(HostEnvironment env, Desktop& desktop, TelemetryStarter start_telemetry)
+    : env_(std::move(env)), desktop_(desktop), start_telemetry_(std::move(start_telemetry)) {
+    register_file_commands(*this);
+    register_launch_commands(*this, desktop_);
+    register_settings_commands(*this, env_);
+    register_info_commands(*this, env_, start_telemetry_);
+}
+
+bool CommandDispatcher::knows(const std::string& command) const {
+    return commands_.contains(command);
+}
+
+void CommandDispatcher::register_command(const std::string& name, CommandSpec spec) {
+    commands_.insert_or_assign(name, std::move(spec));
+}
+
+IpcReply CommandDispatcher::handle(const IpcRequest& request) {
+    const auto found = commands_.find(request.command);
+    if (found == commands_.end()) return IpcReply::failure(400, "Unknown command: " + request.command + ".");
+    const CommandSpec& spec = found->second;
+    try {
+        auto args = CommandArgs::parse(request, spec.bytes_argument);
+        if (!args.ok()) return IpcReply::failure(400, args.error().message);
+        if (!spec.run) return spec.on_unexpected_failure;
+        return spec.run(args.value());
+    } catch (...) {
+        // Out of memory on a huge file, or a library throwing: still exactly one reply.
+        return spec.on_unexpected_failure;
+    }
+}
+
+}  // namespace quillet::core
