@@ -1,11 +1,16 @@
-import { defineConfig } from "vitest/config";
+import { defineConfig, mergeConfig } from "vitest/config";
+import viteConfig from "./vite.config.ts";
 
-export default defineConfig({
-  test: {
-    include: ["**/*.test.ts", "**/*.test.tsx"],
-    exclude: ["node_modules/**", "dist/**", "e2e/**"],
-    setupFiles: ["./testing/node-polyfills.ts"],
-    environment: "node",
-    testTimeout: 30000,
-  },
-});
+// Tests see the same plugins (virtual modules, React) as the app build.
+export default mergeConfig(
+  viteConfig,
+  defineConfig({
+    test: {
+      include: ["**/*.test.ts", "**/*.test.tsx"],
+      exclude: ["node_modules/**", "dist/**", "e2e/**"],
+      setupFiles: ["./testing/node-polyfills.ts"],
+      environment: "node",
+      testTimeout: 30000,
+    },
+  }),
+);

@@ -1,0 +1,34 @@
+// The only way the rest of the interface reaches the native host.
+export { openDialog, pickFiles, pickFolder, pickPdfPath, saveBlobAs, saveBytesAs, saveDialog } from "./dialogs";
+export type { OpenDialogOptions, OpenDialogResult, PickFilter, SaveDialogOptions } from "./dialogs";
+export { imageFilter, pdfFilter, saveFilterFor } from "./filters";
+export type { DialogFilter } from "./filters";
+export { fileNameOf, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
+export { mimeTypeOf } from "./mime";
+export { mergeSettings, readSettings, writeSettings } from "./settings";
+export type { Settings } from "./settings";
+export {
+  getStartupFile,
+  openDefaultAppsSettings,
+  openFolder,
+  openUrl,
+  openWithDefaultApp,
+  revealInFolder,
+  sendTelemetryPing,
+  startLoopback,
+} from "./system";
+export { listen, onCallback, onCloseRequested, onDragDrop, onOpenFile } from "./events";
+export type { DragDropEvent, Unlisten } from "./events";
+export {
+  appVersion,
+  destroyWindow,
+  hostReady,
+  isWindowMaximized,
+  minimizeWindow,
+  requestWindowClose,
+  setZoomFactor,
+  startWindowDrag,
+  toggleMaximizeWindow,
+} from "./window";
+export { setHostTransport } from "./transport";
+export type { HostTransport } from "./transport";

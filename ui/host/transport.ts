@@ -1,0 +1,28 @@
+// The one channel between the interface and the native host. Every bridge function goes
+// through the current transport, so tests can put a fake one in its place.
+import { createFetchTransport } from "./fetch-transport";
+
+export type CommandArgs = Readonly<Record<string, unknown>>;
+
+export interface HostTransport {
+  /**
+   * Sends a command with named JSON arguments. Resolves with the parsed JSON result, or an
+   * ArrayBuffer when the host answers with raw bytes. Rejects with the host's error text (a
+   * string), or with a TypeError when the host could not be reached at all.
+   */
+  invoke(command: string, args?: CommandArgs): Promise<unknown>;
+  /** The same, for a command whose payload is raw bytes (`write_file`). */
+  invokeWithBytes(command: string, args: CommandArgs, bytes: Uint8Array): Promise<unknown>;
+}
+
+let current: HostTransport | null = null;
+
+export function hostTransport(): HostTransport {
+  current ??= createFetchTransport();
+  return current;
+}
+
+/** Replaces the transport (tests); null goes back to the real host on the next call. */
+export function setHostTransport(transport: HostTransport | null): void {
+  current = transport;
+}
