@@ -87,7 +87,7 @@ test("a path that names no embedded file is answered with the start page", async
     `);
     const [missingPage, missingScript, index] = pages;
     assert.equal(index[0], 200);
-    assert.match(index[2], /<div id="root"><\\/div>/);
+    assert.match(index[2], /<div id="root"><\/div>/);
     for (const reply of [missingPage, missingScript]) {
       assert.equal(reply[0], 200);
       assert.match(reply[1], /^text\/html/);

@@ -34,7 +34,7 @@ export function makeHome() {
     NO_AT_BRIDGE: "1",
     GTK_USE_PORTAL: "0",
   };
-  return { ...dirs, env, remove: () => rmSync(home, { recursive: true, force: true }) };
+  return { ...dirs, env, remove: () => rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }) };
 }
 
 // The app under WebKitWebDriver, with its interface loaded and ready.

@@ -1,0 +1,149 @@
+// Quillet PDF: one window showing the embedded interface; one running copy per user.
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "core/asset_table.h"
+#include "core/command_dispatcher.h"
+#include "core/content_policy.h"
+#include "core/host_environment.h"
+#include "core/single_instance.h"
+#include "core/user_dirs.h"
+#include "platform/linux/app_scheme.h"
+#include "platform/linux/app_window.h"
+#include "platform/linux/automation.h"
+#include "platform/linux/event_channel.h"
+#include "platform/linux/file_dialogs.h"
+#include "platform/linux/file_drop.h"
+#include "platform/linux/gio_desktop.h"
+#include "platform/linux/ipc_router.h"
+#include "platform/linux/launch_watcher.h"
+#include "platform/linux/shell_operations.h"
+#include "platform/linux/web_view_setup.h"
+#include "platform/linux/window_drag.h"
+#include "product_info.h"
+
+namespace {
+
+using namespace quillet;
+
+constexpr const char* kAutomationFlag = "--automation";
+
+bool has_flag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0) return true;
+    return false;
+}
+
+std::string working_folder() {
+    std::error_code ec;
+    const auto cwd = std::filesystem::current_path(ec);
+    return ec ? std::string() : cwd.string();
+}
+
+// nullopt: the running copy took this launch and this process should end now. Otherwise
+// this is the running copy (with its instance, when the lock could be taken at all).
+std::optional<std::optional<core::SingleInstance>> claim_single_instance(int argc, char** argv) {
+    auto runtime_dir = core::prepare_runtime_dir(core::UserDirInputs::from_process());
+    if (!runtime_dir) return std::optional<core::SingleInstance>();
+    auto instance = core::SingleInstance::acquire(runtime_dir.value(), product::kIdentifier);
+    if (!instance) return std::optional<core::SingleInstance>();
+    if (instance.value().role() == core::SingleInstance::Role::Primary) return std::move(instance.value());
+
+    core::LaunchMessage message{{argv, argv + argc}, working_folder()};
+    if (instance.value().forward(message)) return std::nullopt;
+    // The lock's holder does not answer: better a window of our own than no window at all.
+    return std::optional<core::SingleInstance>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // 1. One copy per user, decided before any window exists.
+    auto instance = claim_single_instance(argc, argv);
+    if (!instance) return 0;
+
+    g_set_prgname(product::kIdentifier);  // app id, and WM_CLASS's name part
+    g_set_application_name(product::kName);
+    if (!gtk_init_check(&argc, &argv)) {
+        std::fputs("error while running Quillet PDF\n", stderr);
+        return 1;
+    }
+    // GTK would capitalise the class part; the desktop entry's StartupWMClass is the id as is.
+    gdk_set_program_class(product::kIdentifier);
+    const bool automation = has_flag(argc, argv, kAutomationFlag);
+
+    // The parts below refer to each other; they are filled in the order of start-up and
+    // live until the main loop ends.
+    core::AssetTable assets(core::embedded_assets());
+    std::unique_ptr<platform::AppWindow> window;
+    std::unique_ptr<platform::EventChannel> events;
+    std::unique_ptr<platform::ShellOperations> shell;
+
+    // 2. The single-instance handler: a later launch's PDF goes to the interface, and the
+    // window comes forward. A relative name is judged from this copy's working folder.
+    std::unique_ptr<platform::LaunchWatcher> launches;
+    if (*instance) {
+        launches = std::make_unique<platform::LaunchWatcher>(**instance, [&](const core::LaunchMessage& message) {
+            if (auto pdf = core::first_existing_pdf(message.argv); pdf && events) {
+                events->emit("open-file", nlohmann::json(*pdf).dump(-1, ' ', false,
+                                                                    nlohmann::json::error_handler_t::replace));
+            }
+            if (window) window->present();
+        });
+    }
+
+    //    Then the file dialogs and the host command dispatcher.
+    platform::FileDialogs dialogs;
+    platform::GioDesktop desktop;
+    core::CommandDispatcher dispatcher(core::HostEnvironment::from_process(argc, argv), desktop);
+    platform::IpcRouter router(dispatcher);
+
+    // 3. The window `main` and the web view showing index.html.
+    window = std::make_unique<platform::AppWindow>(assets, [&] {
+        if (shell) shell->request_close();
+    });
+    dialogs.set_parent(window->gtk());
+
+    WebKitWebContext* context = platform::create_web_context();
+    std::unique_ptr<platform::Automation> automation_support;
+    if (automation) automation_support = std::make_unique<platform::Automation>(context);
+    platform::AppScheme scheme(assets, core::content_security_policy({platform::bootstrap_script_csp_source()}),
+                               router);
+    scheme.register_on(context);
+
+    platform::WebViewHooks hooks{desktop, [&] {
+        if (window) window->destroy();
+    }};
+    WebKitWebView* view = platform::create_app_web_view(context, automation, &hooks);
+    window->set_content(GTK_WIDGET(view));  // the window owns the view from here
+    scheme.set_app_view(view);
+    if (automation_support) automation_support->set_view(view);
+
+    events = std::make_unique<platform::EventChannel>(view);
+    platform::WindowDrag drag(GTK_WIDGET(view));
+    platform::FileDrop drop(GTK_WIDGET(view), *events);
+    shell = std::make_unique<platform::ShellOperations>(
+        platform::ShellParts{*window, view, *events, drag, dialogs});
+    router.attach_shell(shell.get());
+
+    platform::load_start_page(view);
+    window->present();
+
+    // 4. Until the window is destroyed.
+    gtk_main();
+
+    // The view went with the window; nothing may reach it any more.
+    router.attach_shell(nullptr);
+    scheme.set_app_view(nullptr);
+    g_object_unref(context);
+    return 0;
+}

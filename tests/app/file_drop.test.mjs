@@ -1,0 +1,85 @@
+// Files dragged from another application onto the window reach the page as "drag-drop"
+// events with their paths; the page itself never navigates to a dropped file.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync, spawn } from "node:child_process";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { corpusDir, launchApp } from "./lib/app.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+let app;
+let buildDir;
+let dragSource;
+
+before(async () => {
+  buildDir = mkdtempSync(path.join(tmpdir(), "quillet-drag-source-"));
+  const flags = execFileSync("pkg-config", ["--cflags", "--libs", "gtk+-3.0"]).toString().trim().split(/\s+/);
+  execFileSync("cc", [path.join(here, "tools/drag_source.c"), "-o", path.join(buildDir, "drag_source"), ...flags]);
+  app = await launchApp();
+});
+
+after(async () => {
+  dragSource?.kill();
+  await app?.quit();
+  rmSync(buildDir, { recursive: true, force: true });
+});
+
+const x11 = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 10000 }).toString();
+
+// Drags the files from the stand-in file manager (top left corner) along `route`, then lets go.
+async function dragFiles(files, route) {
+  await app.session.execute(`
+    window.__drops = [];
+    const listeners = window.__quilletHost.listeners;
+    if (!listeners.has("drag-drop")) listeners.set("drag-drop", new Set());
+    listeners.get("drag-drop").add((event) => window.__drops.push(event));
+  `);
+  dragSource = spawn(path.join(buildDir, "drag_source"), files, { env: app.home.env, stdio: "ignore" });
+  const source = x11("search", "--sync", "--onlyvisible", "--name", "^Drag source$").trim().split("\n")[0];
+  x11("windowmove", "--sync", source, "0", "0");
+  x11("windowactivate", "--sync", source);
+  x11("mousemove", "--sync", "100", "100");
+  x11("mousedown", "1");
+  for (const [x, y] of [[110, 110], [130, 130], ...route]) {
+    x11("mousemove", "--sync", String(x), String(y));
+    await new Promise((r) => setTimeout(r, 150));
+  }
+  x11("mouseup", "1");
+}
+
+test("dropped files arrive as paths with the drop position, after enter and over", async () => {
+  const first = path.join(app.home.work, "Dropped Report.PDF");
+  const second = path.join(app.home.work, "notes é.txt");
+  copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), first);
+  copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), second);
+  await dragFiles([first, second], [[300, 250], [600, 400], [800, 500], [810, 505]]);
+
+  await app.session.waitFor("return window.__drops.some((e) => e.type === 'drop')");
+  const events = await app.session.execute("return window.__drops");
+  const types = events.map((e) => e.type);
+  assert.equal(types[0], "enter");
+  assert.equal(types.at(-1), "drop");
+  assert.ok(types.slice(1, -1).every((t) => t === "over"), types.join(","));
+  assert.ok(!types.includes("leave"), "a drop is not a leave");
+  const drop = events.at(-1);
+  assert.deepEqual(drop.paths, [first, second]);
+  assert.ok(Math.abs(drop.position.x - 810) <= 2 && Math.abs(drop.position.y - 505) <= 2, JSON.stringify(drop.position));
+  assert.equal(await app.session.execute("return location.href"), "quillet://app/index.html");
+  dragSource.kill();
+});
+
+test("files dragged over the window and taken away again end with a leave", async () => {
+  const file = path.join(app.home.work, "Dropped Report.PDF");
+  // Into the window, then back onto the source window, where the drop happens.
+  await dragFiles([file], [[400, 300], [600, 400], [300, 250], [120, 120], [100, 100]]);
+  await app.session.waitFor("return window.__drops.some((e) => e.type === 'leave')");
+  await new Promise((r) => setTimeout(r, 300));
+  const types = (await app.session.execute("return window.__drops")).map((e) => e.type);
+  assert.equal(types[0], "enter");
+  assert.equal(types.at(-1), "leave");
+  assert.ok(!types.includes("drop"), types.join(","));
+  dragSource.kill();
+});
