@@ -16,6 +16,7 @@
 #include "core/content_policy.h"
 #include "core/host_environment.h"
 #include "core/single_instance.h"
+#include "core/usage_ping.h"
 #include "core/user_dirs.h"
 #include "platform/linux/app_scheme.h"
 #include "platform/linux/app_window.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
     //    Then the file dialogs and the host command dispatcher.
     platform::FileDialogs dialogs;
     platform::GioDesktop desktop;
-    core::CommandDispatcher dispatcher(core::HostEnvironment::from_process(argc, argv), desktop);
+    auto environment = core::HostEnvironment::from_process(argc, argv);
+    core::CommandDispatcher dispatcher(environment, desktop, core::usage_ping_starter(environment.install_id_dir));
     platform::IpcRouter router(dispatcher);
 
     // 3. The window `main` and the web view showing index.html.

@@ -1,0 +1,22 @@
+export type {
+  DocumentText,
+  FileThumbnail,
+  NormRect,
+  PageImage,
+  PageMeta,
+  PageRect,
+  PageRenderer,
+  TextPage,
+  TextSpan,
+} from "./types";
+export { PdfPasswordError } from "./password-error";
+export { setPdfLibraryLoader, type PdfLibrary, type PdfLibraryLoader, type DrawingSurface } from "./library/pdf-library";
+export { openPageRenderer } from "./render/page-renderer";
+export { renderAllPages } from "./render/render-all-pages";
+export { renderFileThumbnail } from "./render/file-thumbnail";
+export { findPageContentBounds } from "./render/content-bounds";
+export { extractText } from "./text/extract-text";
+export { findText, findInPages } from "./text/find-text";
+// Library access for the one other user of the rendering library, the redaction engine.
+export { pdfLibrary } from "./library/pdf-library";
+export { startLoading, releaseTask, withDocument } from "./library/load-document";

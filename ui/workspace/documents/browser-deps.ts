@@ -1,0 +1,14 @@
+import { openPageRenderer } from "../../engine";
+import { readFileAsFile, saveBytesAs } from "../../host";
+import type { DocumentStoreDeps, RecentFileEntry } from "./types";
+
+/** The store's parts in the running interface: the engine and the host. */
+export function browserDocumentDeps(addRecent: (entry: RecentFileEntry) => unknown): DocumentStoreDeps {
+  return {
+    openRenderer: (bytes, width, password) => openPageRenderer(bytes, width, password),
+    readFileAsFile,
+    saveBytesAs,
+    addRecent,
+    now: () => Date.now(),
+  };
+}

@@ -1,0 +1,297 @@
+import { PdfPasswordError, type PageRenderer } from "../../engine";
+import {
+  LIMIT_MESSAGE,
+  MAX_OPEN_DOCUMENTS,
+  OPEN_FALLBACK,
+  UPDATE_FALLBACK,
+  proposedSaveName,
+} from "./document-texts";
+import { afterRedo, afterReplace, afterUndo, type History } from "./history";
+import { loadFailureText } from "./load-failure";
+import type { DocumentState, DocumentStoreDeps, OpenDocument } from "./types";
+import { hasXfaMarker } from "./xfa-marker";
+
+/** Pages are measured at this width; the viewer draws its images at it. */
+export const RENDER_WIDTH = 1600;
+
+const INITIAL_STATE: DocumentState = {
+  docs: [],
+  activeId: null,
+  error: null,
+  pending: null,
+  confirmCloseId: null,
+  quitAsked: false,
+};
+
+/**
+ * The open documents, their renderers and histories, outside React. Every change makes a new
+ * state object, so a view can compare states by identity. Operations look documents up when
+ * they finish, never in a copy taken when they started.
+ */
+export class DocumentStore {
+  private state: DocumentState = INITIAL_STATE;
+  private readonly listeners = new Set<() => void>();
+  private revision = 0;
+  private nextId = 0;
+  private running = true;
+  private quitAnswer: ((quit: boolean) => void) | null = null;
+  private quitQuestion: Promise<boolean> | null = null;
+
+  constructor(private readonly deps: DocumentStoreDeps) {}
+
+  readonly subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  readonly getState = (): DocumentState => this.state;
+
+  private update(change: Partial<DocumentState>): void {
+    if (!this.running) return;
+    this.state = { ...this.state, ...change };
+    for (const listener of [...this.listeners]) listener();
+  }
+
+  private find(id: string | null): OpenDocument | undefined {
+    return id === null ? undefined : this.state.docs.find((doc) => doc.id === id);
+  }
+
+  private replaceRecord(id: string, change: Partial<OpenDocument>): void {
+    this.update({ docs: this.state.docs.map((doc) => (doc.id === id ? { ...doc, ...change } : doc)) });
+  }
+
+  // ---- opening ----------------------------------------------------------------------------
+
+  /** Opens bytes as a new document; failures end up in `error` or the password prompt. */
+  readonly open = async (bytes: Uint8Array, name: string, password?: string): Promise<void> => {
+    if (this.state.docs.length >= MAX_OPEN_DOCUMENTS) {
+      this.update({ error: LIMIT_MESSAGE });
+      return;
+    }
+    this.update({ error: null });
+    let renderer: PageRenderer;
+    try {
+      renderer = await this.deps.openRenderer(bytes, RENDER_WIDTH, password);
+    } catch (error) {
+      if (error instanceof PdfPasswordError) this.update({ pending: { bytes, name, wrong: error.wrong } });
+      else this.update({ error: loadFailureText(error, OPEN_FALLBACK) });
+      return;
+    }
+    // Another open may have filled the last place while this one was loading.
+    if (!this.running || this.state.docs.length >= MAX_OPEN_DOCUMENTS) {
+      renderer.destroy();
+      if (this.running) this.update({ error: LIMIT_MESSAGE });
+      return;
+    }
+    const doc: OpenDocument = {
+      id: `t${this.nextId++}`,
+      name,
+      bytes,
+      renderer,
+      rev: ++this.revision,
+      past: [],
+      future: [],
+      dirty: false,
+      encrypted: password !== undefined,
+      password: password ?? null,
+      isXfa: hasXfaMarker(bytes),
+    };
+    this.update({ docs: [...this.state.docs, doc], activeId: doc.id, pending: null });
+  };
+
+  /** Opens a file object the interface already holds. */
+  readonly openFile = async (file: File): Promise<void> => {
+    let bytes: Uint8Array;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      this.update({ error: loadFailureText(error, OPEN_FALLBACK) });
+      return;
+    }
+    await this.open(bytes, file.name);
+  };
+
+  /**
+   * Opens a file by path. A path that cannot be read raises the host's error; otherwise the
+   * file joins the recent files whatever became of the open.
+   */
+  readonly openPath = async (path: string): Promise<void> => {
+    const file = await this.deps.readFileAsFile(path);
+    try {
+      await this.openFile(file);
+    } finally {
+      try {
+        await this.deps.addRecent({ path, name: file.name, size: file.size, openedAt: this.deps.now() });
+      } catch {
+        // The recent-files list is a convenience; failing to record a file is not worth a word.
+      }
+    }
+  };
+
+  /** Retries the waiting open with a password; the prompt stays until it succeeds. */
+  readonly submitPassword = async (password: string): Promise<void> => {
+    const pending = this.state.pending;
+    if (!pending) return;
+    await this.open(pending.bytes, pending.name, password);
+  };
+
+  readonly cancelPassword = (): void => {
+    this.update({ pending: null });
+  };
+
+  // ---- changing a document ----------------------------------------------------------------
+
+  /**
+   * The `replace` operation for the document `id`. A tool takes it when it starts, so its
+   * result lands in the document it started on even if the user has switched meanwhile.
+   */
+  replaceFor(id: string | null): (bytes: Uint8Array, name?: string) => Promise<void> {
+    return async (bytes, name) => {
+      if (!this.find(id)) return;
+      await this.install(id!, bytes, (current) => afterReplace(current, bytes), name);
+    };
+  }
+
+  readonly undo = (): Promise<void> => this.step(afterUndo);
+  readonly redo = (): Promise<void> => this.step(afterRedo);
+
+  private async step(move: (history: History) => History | null): Promise<void> {
+    const doc = this.find(this.state.activeId);
+    const target = doc && move(doc);
+    if (!doc || !target) return;
+    await this.install(doc.id, target.bytes, (current) => {
+      const next = move(current);
+      // Only the step that was loaded may be installed; a change meanwhile voids it.
+      return next && next.bytes === target.bytes ? next : null;
+    });
+  }
+
+  /** Loads new bytes into a renderer, then installs them with the history `next` computes. */
+  private async install(
+    id: string,
+    bytes: Uint8Array,
+    next: (current: History) => History | null,
+    name?: string,
+  ): Promise<void> {
+    let renderer: PageRenderer;
+    try {
+      renderer = await this.deps.openRenderer(bytes, RENDER_WIDTH);
+    } catch (error) {
+      if (this.find(id)) this.update({ error: loadFailureText(error, UPDATE_FALLBACK) });
+      return;
+    }
+    const current = this.find(id);
+    const history = current && this.running ? next(current) : null;
+    if (!current || !history) {
+      renderer.destroy();
+      return;
+    }
+    current.renderer.destroy();
+    this.replaceRecord(id, {
+      ...history,
+      renderer,
+      rev: ++this.revision,
+      name: name ?? current.name,
+      dirty: true,
+      isXfa: hasXfaMarker(history.bytes),
+    });
+  }
+
+  // ---- tabs and closing -------------------------------------------------------------------
+
+  readonly switchTab = (id: string): void => {
+    if (this.find(id)) this.update({ activeId: id });
+  };
+
+  readonly goHome = (): void => {
+    this.update({ activeId: null });
+  };
+
+  /** Closes a document, asking first (through the close dialog) when it has unsaved changes. */
+  readonly closeTab = (id: string): void => {
+    const doc = this.find(id);
+    if (!doc) return;
+    if (doc.dirty) this.update({ activeId: id, confirmCloseId: id });
+    else this.closeNow(id);
+  };
+
+  readonly close = (): void => {
+    if (this.state.activeId !== null) this.closeTab(this.state.activeId);
+  };
+
+  readonly confirmClose = (): void => {
+    const id = this.state.confirmCloseId;
+    this.update({ confirmCloseId: null });
+    if (id !== null) this.closeNow(id);
+  };
+
+  readonly cancelClose = (): void => {
+    this.update({ confirmCloseId: null });
+  };
+
+  private closeNow(id: string): void {
+    const doc = this.find(id);
+    if (!doc) return;
+    doc.renderer.destroy();
+    const docs = this.state.docs.filter((other) => other.id !== id);
+    // The most recently opened document still open takes over, not the closed one's neighbour.
+    const activeId = this.state.activeId === id ? (docs.at(-1)?.id ?? null) : this.state.activeId;
+    this.update({ docs, activeId });
+  }
+
+  // ---- saving and quitting ----------------------------------------------------------------
+
+  /**
+   * Saves the active document where the user chooses. Gives the path, or nothing when there is
+   * no document or the dialog was cancelled. A failed write raises.
+   */
+  readonly save = async (): Promise<string | null> => {
+    const doc = this.find(this.state.activeId);
+    if (!doc) return null;
+    const path = await this.deps.saveBytesAs(doc.bytes, proposedSaveName(doc.name), "pdf");
+    if (path === null) return null;
+    // A change made while the dialog was open is not in the file, so it stays unsaved.
+    const current = this.find(doc.id);
+    if (current && current.bytes === doc.bytes) this.replaceRecord(doc.id, { dirty: false });
+    return path;
+  };
+
+  /**
+   * Whether the window may close. With unsaved changes, the quit dialog shows and the answer
+   * waits for the user; a second request while it shows waits for the same answer.
+   */
+  readonly requestQuit = (): Promise<boolean> => {
+    if (!this.state.docs.some((doc) => doc.dirty)) return Promise.resolve(true);
+    if (!this.quitQuestion) {
+      this.quitQuestion = new Promise<boolean>((resolve) => {
+        this.quitAnswer = resolve;
+      });
+      this.update({ quitAsked: true });
+    }
+    return this.quitQuestion;
+  };
+
+  readonly answerQuit = (quit: boolean): void => {
+    const answer = this.quitAnswer;
+    this.quitAnswer = null;
+    this.quitQuestion = null;
+    this.update({ quitAsked: false });
+    answer?.(quit);
+  };
+
+  // ---- lifetime ---------------------------------------------------------------------------
+
+  /** Resumes after `dispose` (React may tear an effect down and set it up again). */
+  start(): void {
+    this.running = true;
+  }
+
+  /** Destroys every renderer; loads still running destroy theirs when they finish. */
+  dispose(): void {
+    for (const doc of this.state.docs) doc.renderer.destroy();
+    this.answerQuit(false);
+    this.state = INITIAL_STATE;
+    this.running = false;
+    for (const listener of [...this.listeners]) listener();
+  }
+}

@@ -1,0 +1,56 @@
+import type { PageRenderer } from "../../engine";
+
+/** One open document. Its bytes are never changed in place: every change is a new array. */
+export interface OpenDocument {
+  id: string;
+  name: string;
+  bytes: Uint8Array;
+  renderer: PageRenderer;
+  rev: number;
+  past: readonly Uint8Array[];
+  future: readonly Uint8Array[];
+  dirty: boolean;
+  encrypted: boolean;
+  password: string | null;
+  isXfa: boolean;
+}
+
+export interface TabSummary {
+  id: string;
+  name: string;
+  dirty: boolean;
+}
+
+/** An open that waits for its password. */
+export interface PendingPassword {
+  bytes: Uint8Array;
+  name: string;
+  /** The last password given was rejected. */
+  wrong: boolean;
+}
+
+export interface RecentFileEntry {
+  path: string;
+  name: string;
+  size: number;
+  openedAt: number;
+}
+
+export interface DocumentState {
+  docs: readonly OpenDocument[];
+  activeId: string | null;
+  error: string | null;
+  pending: PendingPassword | null;
+  confirmCloseId: string | null;
+  /** The window's close request waits for the quit dialog. */
+  quitAsked: boolean;
+}
+
+/** What the store needs from outside: the engine, the host, the recent-files list, a clock. */
+export interface DocumentStoreDeps {
+  openRenderer(bytes: Uint8Array, width: number, password?: string): Promise<PageRenderer>;
+  readFileAsFile(path: string): Promise<File>;
+  saveBytesAs(bytes: Uint8Array, proposedName: string, extension: string): Promise<string | null>;
+  addRecent(entry: RecentFileEntry): unknown;
+  now(): number;
+}
