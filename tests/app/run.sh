@@ -23,4 +23,4 @@ if [ -z "${DISPLAY:-}" ]; then
   sleep 0.5
 fi
 
-node --test --test-concurrency=1 "$here"/*.test.mjs
+if [ $# -gt 0 ]; then node --test --test-concurrency=1 "$@"; else node --test --test-concurrency=1 "$here"/*.test.mjs; fi

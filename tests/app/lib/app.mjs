@@ -12,6 +12,19 @@ export const repoRoot = path.resolve(here, "../../..");
 export const corpusDir = path.resolve(repoRoot, "../shared/corpus");
 export const binary = process.env.QUILLET_BINARY ?? path.join(repoRoot, "build/quillet-pdf");
 
+// The app's last processes can still be writing into the home for a moment after the
+// session ends; a folder left behind in /tmp is not worth failing a test over.
+async function removeWhenReleased(dir) {
+  for (let attempt = 0; attempt < 50; attempt++) {
+    try {
+      rmSync(dir, { recursive: true, force: true });
+      return;
+    } catch {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+}
+
 export function makeHome() {
   const home = mkdtempSync(path.join(tmpdir(), "quillet-e2e-"));
   const dirs = {
@@ -32,9 +45,11 @@ export function makeHome() {
     XDG_CACHE_HOME: dirs.cache,
     XDG_RUNTIME_DIR: dirs.runtime,
     NO_AT_BRIDGE: "1",
+    // The web process may still be flushing this cache after the session ends.
+    MESA_SHADER_CACHE_DISABLE: "true",
     GTK_USE_PORTAL: "0",
   };
-  return { ...dirs, env, remove: () => rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }) };
+  return { ...dirs, env, remove: () => removeWhenReleased(home) };
 }
 
 // The app under WebKitWebDriver, with its interface loaded and ready.
@@ -46,7 +61,7 @@ export async function launchApp({ args = [], home = makeHome(), cwd } = {}) {
     home,
     async quit() {
       await session.close().catch(() => {});
-      home.remove();
+      await home.remove();
     },
   };
 }

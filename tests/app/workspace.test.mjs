@@ -1,0 +1,103 @@
+// The workspace in the real app: a PDF from the command line opens in a tab and draws in
+// WebKit, the viewer scrolls, find works from the keyboard, "Save as…" goes through the
+// system's save dialog, and a second launch adds a tab.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { corpusDir, launchApp, makeHome, secondLaunch } from "./lib/app.mjs";
+
+const selectedTab = `
+  const tab = document.querySelector('[role=tablist][aria-label="Home and open documents"] [role=tab][aria-selected=true]');
+  return tab ? tab.getAttribute("aria-label") || tab.textContent : null;`;
+const pageDrawn = (n) => `
+  const img = document.querySelector('.page-viewer img[alt="Page ${n}"]');
+  return img && img.complete && img.naturalWidth > 0 ? img.naturalWidth : null;`;
+const indicator = `return document.querySelector(".viewer-toolbar__pages")?.textContent ?? null`;
+const findCount = `return document.querySelector(".find-bar__count")?.textContent ?? null`;
+
+describe("workspace in the real app", () => {
+  let app;
+  let paper;
+  const xdotool = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 15000 }).toString();
+  const waitForText = (script, expected) =>
+    app.session.waitFor(`const v = (() => { ${script} })(); return v === ${JSON.stringify(expected)} ? v : null`, { timeout: 20000 });
+  /** Keys typed into the app's window, as a user would. */
+  function keys(...steps) {
+    const window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Quillet PDF$").trim().split("\n")[0];
+    xdotool("windowactivate", "--sync", window);
+    for (const step of steps) {
+      if (step.type) xdotool("type", "--delay", "30", step.type);
+      else xdotool("key", step.key);
+    }
+  }
+
+  before(async () => {
+    const home = makeHome();
+    paper = path.join(home.work, "Trace Paper.pdf");
+    copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), paper);
+    app = await launchApp({ home, args: [paper] });
+  });
+  after(() => app?.quit());
+
+  test("the command line's PDF opens in a tab and its first page is drawn at 1600 pixels", async () => {
+    assert.equal(await app.session.waitFor(selectedTab, { timeout: 30000 }), "Trace Paper.pdf");
+    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), 1600);
+    assert.equal(await app.session.execute(indicator), "1 / 14");
+  });
+
+  test("scrolling draws the pages that come near and moves the page indicator", async () => {
+    await app.session.execute(`
+      const box = document.querySelector('.page-viewer .page-box[data-page="9"]');
+      document.querySelector(".page-viewer").scrollTop = box.offsetTop;`);
+    await waitForText(indicator, "10 / 14");
+    assert.equal(await app.session.waitFor(pageDrawn(10), { timeout: 30000 }), 1600);
+    const far = await app.session.execute(`return !!document.querySelector('.page-viewer img[alt="Page 5"]')`);
+    assert.equal(far, false, "page 5 was never near the view");
+  });
+
+  test("Ctrl+F, a word and Enter find and step through the matches", async () => {
+    keys({ key: "ctrl+f" });
+    await app.session.waitFor(`return document.activeElement?.placeholder === "Find in document"`);
+    keys({ type: "Firefox" });
+    await waitForText(findCount, "1 / 2");
+    await waitForText(indicator, "8 / 14");
+    const highlights = await app.session.execute(`return document.querySelectorAll('.page-box[data-page="7"] .find-highlight').length`);
+    assert.equal(highlights, 1);
+    keys({ key: "Return" });
+    await waitForText(findCount, "2 / 2");
+    keys({ key: "Return" });
+    await waitForText(findCount, "1 / 2");
+    keys({ key: "Escape" });
+    await app.session.waitFor(`return document.querySelector(".find-bar") === null`);
+  });
+
+  test("Save as… writes the document's bytes where the save dialog says", async () => {
+    const target = path.join(app.home.work, "Saved Under A New Name.pdf");
+    await app.session.execute(`
+      [...document.querySelectorAll(".viewer-toolbar__button")].find((b) => b.textContent === "Save as…").click();`);
+    const dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "^Save as$").trim().split("\n")[0];
+    xdotool("windowactivate", "--sync", dialog);
+    for (const step of [{ key: "ctrl+a" }, { type: target }, { key: "Delete" }, { key: "Return" }]) {
+      if (step.type) xdotool("type", "--delay", "20", step.type);
+      else xdotool("key", step.key);
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    await app.session.waitFor(`return [...document.querySelectorAll(".viewer-toolbar__button")].some((b) => b.textContent === "Saved ✓")`);
+    assert.ok(existsSync(target));
+    assert.ok(readFileSync(target).equals(readFileSync(paper)), "the saved file has the document's bytes");
+  });
+
+  test("a second launch with another PDF adds a tab and selects it", async () => {
+    const other = path.join(app.home.work, "Second.pdf");
+    copyFileSync(path.join(corpusDir, "rotation.pdf"), other);
+    assert.equal(await secondLaunch(app.home, [other]), 0);
+    await waitForText(selectedTab, "Second.pdf");
+    const tabs = await app.session.execute(
+      `return [...document.querySelectorAll('[role=tablist][aria-label="Home and open documents"] [role=tab]')].map((t) => t.textContent)`,
+    );
+    assert.deepEqual(tabs, ["Home", "Trace Paper.pdf", "Second.pdf"]);
+    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), 1600);
+  });
+});
