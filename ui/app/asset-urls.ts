@@ -11,3 +11,4 @@ function appOrigin(): string {
 
 export const pdfWorkerUrl: string = appOrigin() + workerPath;
 export const wasmBaseUrl: string = appOrigin() + "/wasm/";
+export const characterMapBaseUrl: string = appOrigin() + "/cmaps/";

@@ -1,14 +1,20 @@
-// The files PDF.js loads by address rather than by import: its worker module and the three
-// WebAssembly decoders. The worker is emitted under /assets/ with a content hash; the
-// decoders keep their own names under /wasm/, which is where PDF.js looks for them.
+// The files PDF.js loads by address rather than by import: its worker module, the three
+// WebAssembly decoders and the packed character maps. The worker is emitted under /assets/
+// with a content hash; the decoders keep their own names under /wasm/ and the maps under
+// /cmaps/, which is where PDF.js looks for them. Without the maps, text in CJK fonts that
+// rely on predefined encodings neither draws nor extracts.
 // `virtual:pdfjs-files` tells the interface the worker's address.
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import type { IncomingMessage, ServerResponse } from "node:http";
 import { join } from "node:path";
 import type { Plugin } from "vite";
 import { contentHash } from "./content-hash.ts";
 
 export const decoderFiles = ["openjpeg.wasm", "jbig2.wasm", "qcms_bg.wasm"] as const;
+
+export function characterMapFiles(pdfjsDir: string): string[] {
+  return readdirSync(join(pdfjsDir, "cmaps")).filter((name) => name.endsWith(".bcmap")).sort();
+}
 
 const publicId = "virtual:pdfjs-files";
 const resolvedId = "\0virtual:pdfjs-files";
@@ -33,6 +39,9 @@ export function pdfjsFiles(pdfjsDir: string): Plugin {
       for (const name of decoderFiles) {
         this.emitFile({ type: "asset", fileName: `wasm/${name}`, source: readFileSync(join(pdfjsDir, "wasm", name)) });
       }
+      for (const name of characterMapFiles(pdfjsDir)) {
+        this.emitFile({ type: "asset", fileName: `cmaps/${name}`, source: readFileSync(join(pdfjsDir, "cmaps", name)) });
+      }
     },
     resolveId(id) {
       return id === publicId ? resolvedId : null;
@@ -45,10 +54,17 @@ export function pdfjsFiles(pdfjsDir: string): Plugin {
       // `vite dev` has no build step, so the decoders are answered straight from the package.
       server.middlewares.use((req: IncomingMessage, res: ServerResponse, next: () => void) => {
         const path = (req.url ?? "").split("?")[0];
-        const name = path.startsWith("/wasm/") ? path.slice("/wasm/".length) : "";
-        if (!(decoderFiles as readonly string[]).includes(name)) return next();
-        res.setHeader("Content-Type", "application/wasm");
-        res.end(readFileSync(join(pdfjsDir, "wasm", name)));
+        const decoder = path.startsWith("/wasm/") ? path.slice("/wasm/".length) : "";
+        const characterMap = path.startsWith("/cmaps/") ? path.slice("/cmaps/".length) : "";
+        if ((decoderFiles as readonly string[]).includes(decoder)) {
+          res.setHeader("Content-Type", "application/wasm");
+          res.end(readFileSync(join(pdfjsDir, "wasm", decoder)));
+        } else if (characterMap && characterMapFiles(pdfjsDir).includes(characterMap)) {
+          res.setHeader("Content-Type", "application/octet-stream");
+          res.end(readFileSync(join(pdfjsDir, "cmaps", characterMap)));
+        } else {
+          next();
+        }
       });
     },
   };

@@ -13,7 +13,10 @@ const dist = distDir();
 
 test("the build holds the embedded files with content-hashed assets", async () => {
   const top = (await readdir(dist)).sort();
-  assert.deepEqual(top, ["assets", "icon-128.png", "index.html", "wasm"]);
+  assert.deepEqual(top, ["assets", "cmaps", "icon-128.png", "index.html", "wasm"]);
+  const maps = (await readdir(join(dist, "cmaps"))).sort();
+  const packaged = (await readdir(join(uiRoot, "node_modules", "pdfjs-dist", "cmaps"))).filter((n) => n.endsWith(".bcmap"));
+  assert.deepEqual(maps, packaged.sort(), "every packed character map, nothing else");
   assert.deepEqual((await readdir(join(dist, "wasm"))).sort(), ["jbig2.wasm", "openjpeg.wasm", "qcms_bg.wasm"]);
   for (const name of ["jbig2.wasm", "openjpeg.wasm", "qcms_bg.wasm"]) {
     const built = await readFile(join(dist, "wasm", name));

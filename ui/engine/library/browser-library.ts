@@ -1,4 +1,4 @@
-import { pdfWorkerUrl, wasmBaseUrl } from "../../app/asset-urls";
+import { characterMapBaseUrl, pdfWorkerUrl, wasmBaseUrl } from "../../app/asset-urls";
 import type { DrawingSurface, PdfLibrary } from "./pdf-library";
 
 function makeCanvasSurface(width: number, height: number): DrawingSurface | null {
@@ -31,7 +31,7 @@ export async function loadBrowserPdfLibrary(): Promise<PdfLibrary> {
     pdfjs,
     // On our non-http scheme PDF.js would turn worker fetching off and with it, silently,
     // colour management; the worker can fetch from the app scheme, so say so.
-    loadOptions: { wasmUrl: wasmBaseUrl, useWorkerFetch: true, worker },
+    loadOptions: { wasmUrl: wasmBaseUrl, cMapUrl: characterMapBaseUrl, cMapPacked: true, useWorkerFetch: true, worker },
     makeSurface: makeCanvasSurface,
   };
 }

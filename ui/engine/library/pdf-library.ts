@@ -18,7 +18,14 @@ export interface DrawingSurface {
 export interface PdfLibrary {
   pdfjs: PdfJsModule;
   /** Options every load carries besides the data and, for display, the password. */
-  loadOptions: { wasmUrl: string; useWorkerFetch: boolean; worker?: PDFWorker; verbosity?: number };
+  loadOptions: {
+    wasmUrl: string;
+    cMapUrl?: string;
+    cMapPacked?: boolean;
+    useWorkerFetch: boolean;
+    worker?: PDFWorker;
+    verbosity?: number;
+  };
   /** Gives nothing when no 2D canvas can be made. */
   makeSurface(width: number, height: number): DrawingSurface | null;
 }

@@ -31,7 +31,13 @@ export async function loadNodePdfLibrary(): Promise<PdfLibrary> {
     pdfjs,
     // In Node the in-thread worker reads the decoders from disk; it cannot fetch file paths.
     // Damaged test files make the library chatty; its warnings say nothing a test checks.
-    loadOptions: { wasmUrl: path.join(pdfjsRoot, "wasm") + path.sep, useWorkerFetch: false, verbosity: 0 },
+    loadOptions: {
+      wasmUrl: path.join(pdfjsRoot, "wasm") + path.sep,
+      cMapUrl: path.join(pdfjsRoot, "cmaps") + path.sep,
+      cMapPacked: true,
+      useWorkerFetch: false,
+      verbosity: 0,
+    },
     makeSurface: makeNodeSurface,
   };
 }

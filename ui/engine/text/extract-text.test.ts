@@ -29,6 +29,14 @@ describe("extractText", () => {
     expect(turned.angle).toBeCloseTo(-Math.PI / 6, 6);
   });
 
+  it.each([
+    ["issue16538.pdf", "マーケットモデル"],
+    ["vertical.pdf", "日本語"],
+  ])("reads the text of %s, whose fonts need the packed character maps", async (file, words) => {
+    const { pages } = await extractText(corpusBytes(file));
+    expect(pages.map((page) => page.text).join("\n").replace(/\s+/g, "")).toContain(words);
+  });
+
   it("measures every page 800 wide, whatever its size and rotation", async () => {
     const { pages } = await extractText(corpusBytes("page_tree_inheritance.pdf"));
     expect(pages).toHaveLength(8);
