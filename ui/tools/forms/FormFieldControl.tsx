@@ -1,0 +1,41 @@
+import { Field } from "../../workspace/tool-kit";
+import type { FormFieldEntry } from "./formEntries";
+
+export interface FormFieldControlProps {
+  entry: FormFieldEntry;
+  label: string;
+  disabled: boolean;
+  onValue: (value: string) => void;
+  onChecked: (checked: boolean) => void;
+}
+
+/** One form field as an ordinary input: a text box, a check box, or a select whose "—" leaves the choice as it is. */
+export function FormFieldControl({ entry, label, disabled, onValue, onChecked }: FormFieldControlProps) {
+  switch (entry.kind) {
+    case "text":
+      return (
+        <Field label={label}>
+          <input className="pt-input" type="text" value={entry.value} disabled={disabled} onChange={(event) => onValue(event.target.value)} />
+        </Field>
+      );
+    case "checkbox":
+      return (
+        <Field label={label}>
+          <input type="checkbox" className="pt-check" checked={entry.checked} disabled={disabled} onChange={(event) => onChecked(event.target.checked)} />
+        </Field>
+      );
+    case "choice":
+      return (
+        <Field label={label}>
+          <select className="pt-input" value={entry.value} disabled={disabled} onChange={(event) => onValue(event.target.value)}>
+            <option value="">—</option>
+            {entry.options.map((option, index) => (
+              <option key={index} value={option}>
+                {option}
+              </option>
+            ))}
+          </select>
+        </Field>
+      );
+  }
+}
