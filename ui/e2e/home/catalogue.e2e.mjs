@@ -1,0 +1,84 @@
+// Category tabs, the tool rail and the tool dock in Chromium, on a real open document: what the
+// rail lists under each tab, the hand-off of a click to the frame, and tools not in this build.
+import assert from "node:assert/strict";
+import { after, test } from "node:test";
+import { copyCorpus, createHomePages } from "./support/home-page.mjs";
+
+const pages = createHomePages();
+after(() => pages.close());
+
+async function openDocument(t) {
+  const opened = await pages.open(t);
+  const files = await copyCorpus(opened.host, "tracemonkey.pdf");
+  opened.host.queueDialogAnswers(files["tracemonkey.pdf"]);
+  await opened.page.getByRole("button", { name: "Open a PDF" }).click();
+  await opened.page.locator("#document-name").waitFor();
+  return opened;
+}
+
+const rail = (page) => page.getByRole("navigation", { name: "Tool rail" });
+const railNames = (page) => rail(page).locator(".tool-rail__name").allInnerTexts();
+const harness = (page) => page.evaluate(() => ({ ...window.__homeHarness }));
+
+test("the tabs choose what the rail lists; tools that make new files never appear in it", async (t) => {
+  const { page } = await openDocument(t);
+  const tabs = page.getByRole("tablist", { name: "Tools" });
+  assert.deepEqual(await tabs.getByRole("tab").allInnerTexts(), ["All tools", "Read", "Edit & sign", "Convert", "Organize", "Secure"]);
+  assert.equal(await tabs.getByRole("tab", { name: "All tools" }).getAttribute("aria-selected"), "true");
+  assert.deepEqual(await rail(page).locator(".tool-rail__heading").allInnerTexts(), ["ORGANIZE", "READ", "CONVERT", "OPTIMIZE", "EDIT & SIGN", "SECURE"]);
+  assert.equal(await rail(page).locator(".tool-rail__tool").count(), 31);
+  const width = await rail(page).evaluate((element) => element.getBoundingClientRect().width);
+  assert.equal(width, 236);
+
+  const cases = [
+    ["Organize", ["Merge PDF", "Split PDF", "Organize pages", "Rotate PDF", "Extract pages", "Delete pages", "Reverse pages", "Compress PDF"]],
+    ["Convert", ["PDF to Word", "PDF to Excel", "PDF to PowerPoint", "PDF to Text", "PDF to JPG", "PDF to PNG", "OCR PDF"]],
+    ["Read", ["Ask this PDF", "Read aloud", "Reading mode"]],
+    ["Secure", ["Redact PDF", "Metadata", "Protect PDF", "Unlock PDF"]],
+  ];
+  for (const [tab, names] of cases) {
+    await tabs.getByRole("tab", { name: tab }).click();
+    assert.equal(await rail(page).locator(".tool-rail__title").innerText(), tab);
+    assert.deepEqual(await railNames(page), names, tab);
+    assert.equal(await rail(page).locator(".tool-rail__heading").count(), 0);
+  }
+  assert.equal(await rail(page).getByRole("button", { name: "Protect PDF" }).getAttribute("title"), "Add an open password (AES-256).");
+
+  // Arrow keys walk the tabs with wrap-around; End and Home jump.
+  await tabs.getByRole("tab", { name: "Secure" }).focus();
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await tabs.getByRole("tab", { name: "All tools" }).getAttribute("aria-selected"), "true");
+  await page.keyboard.press("ArrowLeft");
+  assert.equal(await tabs.getByRole("tab", { name: "Secure" }).getAttribute("aria-selected"), "true");
+  await page.keyboard.press("Home");
+  assert.equal(await page.evaluate(() => document.activeElement?.textContent), "All tools");
+});
+
+test("a rail click hands the tool to the frame; a dock tool not in this build says so plainly", async (t) => {
+  const { page } = await openDocument(t);
+  await rail(page).locator(".tool-rail__tool", { hasText: "Merge PDF" }).click();
+  const dock = page.getByRole("complementary", { name: "Merge PDF" });
+  await dock.waitFor();
+  assert.equal(await dock.getByRole("heading").innerText(), "Merge PDF");
+  assert.equal(await dock.locator(".tool-unavailable").innerText(), "Merge PDF is not available in this build yet.");
+  assert.deepEqual((await harness(page)).started, ["merge-pdf"]);
+  assert.equal(await rail(page).locator(".tool-rail__tool.is-active").innerText(), "Merge PDF");
+  assert.equal(await rail(page).locator("[aria-current=true]").count(), 1);
+
+  await dock.getByRole("button", { name: "Close" }).click();
+  await dock.waitFor({ state: "detached" });
+  assert.equal(await rail(page).locator("[aria-current=true]").count(), 0);
+
+  await rail(page).getByRole("button", { name: "Hide tools" }).click();
+  assert.deepEqual((await harness(page)).actions, ["merge-pdf:dock", "hide-rail"]);
+});
+
+test("a one-click tool not in this build fails with a plain sentence and leaves the document alone", async (t) => {
+  const { page } = await openDocument(t);
+  await page.getByRole("tab", { name: "Edit & sign" }).click();
+  await rail(page).locator(".tool-rail__tool", { hasText: "Add page numbers" }).click();
+  await page.locator("#one-click-error").waitFor();
+  assert.equal(await page.locator("#one-click-error").innerText(), "Add page numbers is not available in this build yet.");
+  assert.equal(await page.locator("#document-pages").innerText(), "14");
+  assert.deepEqual((await harness(page)).actions, ["page-numbers:one-click"]);
+});

@@ -1,0 +1,59 @@
+import { useEffect, useState } from "react";
+import { websiteUrl } from "virtual:product";
+import { appVersion, openUrl } from "../../host";
+import { aboutLinks, PRODUCT_NAME, versionLine } from "./about";
+import { LicencesViewer } from "./LicencesViewer";
+import { SETTINGS_TEXT } from "./settings-texts";
+
+// Updates are installed by a part of the program this build does not carry yet; the update
+// area keeps its place and says so rather than pretending to check.
+export const UPDATES_NOT_IN_BUILD = "Update checks are not available in this build yet.";
+
+function openLink(url: string) {
+  openUrl(url).catch((error: unknown) => console.error("[handled error] could not open a link", error));
+}
+
+/** The version as the shell reports it; null until known, and for good when the question fails. */
+function useAppVersion(): string | null {
+  const [version, setVersion] = useState<string | null>(null);
+  useEffect(() => {
+    let live = true;
+    appVersion().then(
+      (answer) => live && setVersion(answer),
+      () => undefined,
+    );
+    return () => {
+      live = false;
+    };
+  }, []);
+  return version;
+}
+
+/** Name, version, the update area and the links to the terms, privacy and licence texts. */
+export function AboutCard() {
+  const version = versionLine(useAppVersion());
+  const links = aboutLinks(websiteUrl);
+  return (
+    <div className="about-card">
+      <div className="about-card__identity">
+        <img className="about-card__icon" src="/icon-128.png" width={40} height={40} alt="" />
+        <div>
+          <div className="about-card__name">{PRODUCT_NAME}</div>
+          {version && <div className="about-card__version">{version}</div>}
+        </div>
+      </div>
+      <div className="about-card__updates">{UPDATES_NOT_IN_BUILD}</div>
+      <div className="about-card__links">
+        <button type="button" className="settings-link" onClick={() => openLink(links.terms)}>
+          {SETTINGS_TEXT.terms}
+        </button>
+        <span aria-hidden="true">{SETTINGS_TEXT.linkSeparator}</span>
+        <button type="button" className="settings-link" onClick={() => openLink(links.privacy)}>
+          {SETTINGS_TEXT.privacy}
+        </button>
+        <span aria-hidden="true">{SETTINGS_TEXT.linkSeparator}</span>
+        <LicencesViewer label={SETTINGS_TEXT.licenses} className="settings-link" />
+      </div>
+    </div>
+  );
+}
