@@ -56,13 +56,13 @@ test("the tabs choose what the rail lists; tools that make new files never appea
 
 test("a rail click hands the tool to the frame; a dock tool not in this build says so plainly", async (t) => {
   const { page } = await openDocument(t);
-  await rail(page).locator(".tool-rail__tool", { hasText: "Merge PDF" }).click();
-  const dock = page.getByRole("complementary", { name: "Merge PDF" });
+  await rail(page).locator(".tool-rail__tool", { hasText: "Compress PDF" }).click();
+  const dock = page.getByRole("complementary", { name: "Compress PDF" });
   await dock.waitFor();
-  assert.equal(await dock.getByRole("heading").innerText(), "Merge PDF");
-  assert.equal(await dock.locator(".tool-unavailable").innerText(), "Merge PDF is not available in this build yet.");
-  assert.deepEqual((await harness(page)).started, ["merge-pdf"]);
-  assert.equal(await rail(page).locator(".tool-rail__tool.is-active").innerText(), "Merge PDF");
+  assert.equal(await dock.getByRole("heading").innerText(), "Compress PDF");
+  assert.equal(await dock.locator(".tool-unavailable").innerText(), "Compress PDF is not available in this build yet.");
+  assert.deepEqual((await harness(page)).started, ["compress-pdf"]);
+  assert.equal(await rail(page).locator(".tool-rail__tool.is-active").innerText(), "Compress PDF");
   assert.equal(await rail(page).locator("[aria-current=true]").count(), 1);
 
   await dock.getByRole("button", { name: "Close" }).click();
@@ -70,15 +70,14 @@ test("a rail click hands the tool to the frame; a dock tool not in this build sa
   assert.equal(await rail(page).locator("[aria-current=true]").count(), 0);
 
   await rail(page).getByRole("button", { name: "Hide tools" }).click();
-  assert.deepEqual((await harness(page)).actions, ["merge-pdf:dock", "hide-rail"]);
+  assert.deepEqual((await harness(page)).actions, ["compress-pdf:dock", "hide-rail"]);
 });
 
-test("a one-click tool not in this build fails with a plain sentence and leaves the document alone", async (t) => {
+test("a merge dock from the rail is the tool's own panel", async (t) => {
   const { page } = await openDocument(t);
-  await page.getByRole("tab", { name: "Edit & sign" }).click();
-  await rail(page).locator(".tool-rail__tool", { hasText: "Add page numbers" }).click();
-  await page.locator("#one-click-error").waitFor();
-  assert.equal(await page.locator("#one-click-error").innerText(), "Add page numbers is not available in this build yet.");
-  assert.equal(await page.locator("#document-pages").innerText(), "14");
-  assert.deepEqual((await harness(page)).actions, ["page-numbers:one-click"]);
+  await rail(page).locator(".tool-rail__tool", { hasText: "Merge PDF" }).click();
+  const dock = page.getByRole("complementary", { name: "Merge PDF" });
+  await dock.waitFor();
+  assert.equal(await dock.locator(".tool-unavailable").count(), 0);
+  assert.equal(await dock.getByRole("heading", { name: "Merge PDF" }).count(), 1);
 });

@@ -1,15 +1,13 @@
 import type { JSX } from "react";
+import { toolUi } from "../../tools/registry";
 import { notAvailableText } from "./availability";
-import { toolPageOf } from "./dispatch";
 import { findTool } from "./lookup";
-import { TOOL_PAGES } from "./tool-bodies";
 import "./catalogue.css";
 
 /** The page of a tool that makes new documents, shown while no document is active. */
 export function ToolPage({ toolId }: { toolId: string }): JSX.Element {
   const tool = findTool(toolId);
-  const kind = toolPageOf(toolId);
-  const Page = kind ? TOOL_PAGES[kind] : undefined;
+  const Page = tool ? toolUi(tool.id)?.Page : undefined;
   if (Page) return <Page />;
   return (
     <div className="tool-page">

@@ -1,3 +1,4 @@
+import { PDFDocument } from "pdf-lib";
 import { describe, expect, it } from "vitest";
 import { errorText, UserFacingError } from "../errors";
 import { CANNOT_RUN_ALONE, createOneClickRunner, runOneClickTool } from "./one-click";
@@ -23,12 +24,16 @@ describe("one-click runner", () => {
     expect(await shown(runOneClickTool(id, pdf("%PDF")))).toBe(CANNOT_RUN_ALONE);
   });
 
-  it.each([
-    ["page-numbers", "Add page numbers is not available in this build yet."],
-    ["reverse-pages", "Reverse pages is not available in this build yet."],
-    ["flatten-pdf", "Flatten form is not available in this build yet."],
-  ])("says plainly when %s is not part of this build", async (id, text) => {
-    expect(await shown(runOneClickTool(id, pdf("%PDF")))).toBe(text);
+  it("runs this build's one-click tools on a real document", async () => {
+    const source = await PDFDocument.create();
+    for (const size of [[200, 300], [400, 500]] as const) source.addPage([...size]);
+    const file = new File([await source.save()], "two.pdf", { type: "application/pdf" });
+
+    const reversed = await PDFDocument.load(await runOneClickTool("reverse-pages", file));
+    expect(reversed.getPages().map((page) => page.getWidth())).toEqual([400, 200]);
+    const numbered = await PDFDocument.load(await runOneClickTool("page-numbers", file));
+    expect(numbered.getPageCount()).toBe(2);
+    expect(await shown(runOneClickTool("page-numbers", pdf("not a pdf")))).not.toMatch(/not available/);
   });
 
   it("runs a carried tool on the document and gives its bytes; its own failure passes through", async () => {

@@ -1,3 +1,4 @@
+import { TOOL_UI } from "../../tools/registry";
 import { UserFacingError } from "../errors";
 import { notAvailableText } from "./availability";
 import { findTool } from "./lookup";
@@ -12,7 +13,11 @@ export const CANNOT_RUN_ALONE = "This tool cannot run on its own.";
  * The one-click tools this build carries, by catalogue id. A one-click tool missing here
  * fails with a plain statement that it is not available yet.
  */
-const ONE_CLICK_RUNS: Readonly<Partial<Record<string, OneClickRun>>> = Object.freeze({});
+const ONE_CLICK_RUNS: Readonly<Partial<Record<string, OneClickRun>>> = Object.freeze(
+  Object.fromEntries(
+    Object.entries(TOOL_UI).flatMap(([id, ui]) => (ui.oneClick ? [[id, ui.oneClick] as const] : [])),
+  ),
+);
 
 /** The runner over a given set of tools (the app passes its own; tests pass theirs). */
 export function createOneClickRunner(runs: Readonly<Partial<Record<string, OneClickRun>>>) {
