@@ -27,7 +27,7 @@ describe("one-click runner", () => {
   it("runs this build's one-click tools on a real document", async () => {
     const source = await PDFDocument.create();
     for (const size of [[200, 300], [400, 500]] as const) source.addPage([...size]);
-    const file = new File([await source.save()], "two.pdf", { type: "application/pdf" });
+    const file = new File([new Uint8Array(await source.save())], "two.pdf", { type: "application/pdf" });
 
     const reversed = await PDFDocument.load(await runOneClickTool("reverse-pages", file));
     expect(reversed.getPages().map((page) => page.getWidth())).toEqual([400, 200]);
