@@ -24,9 +24,11 @@
 #include "platform/linux/event_channel.h"
 #include "platform/linux/file_dialogs.h"
 #include "platform/linux/file_drop.h"
+#include "platform/linux/file_handoff_service.h"
 #include "platform/linux/gio_desktop.h"
 #include "platform/linux/ipc_router.h"
 #include "platform/linux/launch_watcher.h"
+#include "platform/linux/protocol/web_extension_location.h"
 #include "platform/linux/shell_operations.h"
 #include "platform/linux/web_view_setup.h"
 #include "platform/linux/window_drag.h"
@@ -37,6 +39,9 @@ namespace {
 using namespace quillet;
 
 constexpr const char* kAutomationFlag = "--automation";
+// With automation only: leave the web-process extension out, so that file bytes take the
+// plain scheme path (to test and measure it).
+constexpr const char* kPlainFilesFlag = "--no-fast-files";
 
 bool has_flag(int argc, char** argv, const char* flag) {
     for (int i = 1; i < argc; ++i)
@@ -121,6 +126,10 @@ int main(int argc, char** argv) {
     platform::AppScheme scheme(assets, core::content_security_policy({platform::bootstrap_script_csp_source()}),
                                router);
     scheme.register_on(context);
+    // The extension only speeds file bytes up; without it they travel through the scheme.
+    if (!(automation && has_flag(argc, argv, kPlainFilesFlag))) {
+        if (auto folder = platform::web_extension_folder()) platform::load_web_extensions(context, *folder);
+    }
 
     platform::WebViewHooks hooks{desktop, [&] {
         if (window) window->destroy();
@@ -131,6 +140,7 @@ int main(int argc, char** argv) {
     if (automation_support) automation_support->set_view(view);
 
     events = std::make_unique<platform::EventChannel>(view);
+    platform::FileHandoffService file_handoffs(view, dispatcher.handoffs());
     platform::WindowDrag drag(GTK_WIDGET(view));
     platform::FileDrop drop(GTK_WIDGET(view), *events);
     shell = std::make_unique<platform::ShellOperations>(

@@ -73,6 +73,7 @@ bool is_blank(const std::string& text) {
 Result<CommandArgs> CommandArgs::parse(const IpcRequest& request, const std::string& bytes_argument) {
     CommandArgs args;
     args.command_ = request.command;
+    args.bytes_via_ = request.bytes_via;
     const bool bytes_come_raw = !bytes_argument.empty() && request.has_raw_body;
 
     if (is_blank(request.args_json)) {
@@ -94,10 +95,22 @@ Result<CommandArgs> CommandArgs::parse(const IpcRequest& request, const std::str
     return args;
 }
 
+bool CommandArgs::has(std::string_view name) const { return object_.find(name) != object_.end(); }
+
 std::optional<std::string> CommandArgs::string(std::string_view name) const {
     const auto found = object_.find(name);
     if (found == object_.end() || !found->is_string()) return std::nullopt;
     return found->get<std::string>();
+}
+
+std::optional<std::uint64_t> CommandArgs::unsigned_integer(std::string_view name) const {
+    const auto found = object_.find(name);
+    if (found == object_.end()) return std::nullopt;
+    if (found->is_number_unsigned()) return found->get<std::uint64_t>();
+    if (found->is_number_integer() && found->get<std::int64_t>() >= 0) {
+        return static_cast<std::uint64_t>(found->get<std::int64_t>());
+    }
+    return std::nullopt;
 }
 
 const std::string* CommandArgs::bytes() const {

@@ -1,5 +1,6 @@
 #pragma once
 // The named arguments of one command call, checked for type by the command that reads them.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,13 @@ public:
     static Result<CommandArgs> parse(const IpcRequest& request, const std::string& bytes_argument);
 
     const std::string& command() const { return command_; }
+    BytesVia bytes_via() const { return bytes_via_; }
+    // Whether the argument is there at all, whatever its type.
+    bool has(std::string_view name) const;
     // nullopt when missing or not a JSON string.
     std::optional<std::string> string(std::string_view name) const;
+    // nullopt when missing or not a JSON integer from 0 up.
+    std::optional<std::uint64_t> unsigned_integer(std::string_view name) const;
     // The bytes argument; nullptr when it is missing or any element is not an integer 0..255.
     const std::string* bytes() const;
     // The bridge's reply for a missing or ill-typed argument.
@@ -29,6 +35,7 @@ public:
 private:
     CommandArgs() = default;
     std::string command_;
+    BytesVia bytes_via_ = BytesVia::Message;
     nlohmann::json object_;
     const std::string* raw_body_ = nullptr;  // the request's own body, when the bytes came raw
     std::optional<std::string> parsed_bytes_;

@@ -10,7 +10,7 @@ namespace quillet::core {
 
 CommandDispatcher::CommandDispatcher(HostEnvironment env, Desktop& desktop, TelemetryStarter start_telemetry)
     : env_(std::move(env)), desktop_(desktop), start_telemetry_(std::move(start_telemetry)) {
-    register_file_commands(*this);
+    register_file_commands(*this, handoffs_);
     register_launch_commands(*this, desktop_);
     register_settings_commands(*this, env_);
     register_info_commands(*this, env_, start_telemetry_);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop.h"
+#include "file_handoffs.h"
 #include "host_environment.h"
 #include "ipc_message.h"
 
@@ -32,11 +33,15 @@ public:
     bool knows(const std::string& command) const;
     // Adds a command, or replaces the one of the same name.
     void register_command(const std::string& name, CommandSpec spec);
+    // Files that read_file and write_file opened for the web process, waiting for it to
+    // claim them.
+    FileHandoffs& handoffs() { return handoffs_; }
 
 private:
     HostEnvironment env_;
     Desktop& desktop_;
     TelemetryStarter start_telemetry_;
+    FileHandoffs handoffs_;
     std::map<std::string, CommandSpec, std::less<>> commands_;
 };
 

@@ -5,12 +5,17 @@
 
 namespace quillet::core {
 
+// How a file command's bytes travel: inside the request and reply, or through a file
+// descriptor the host hands to the web process under a one-time token (file_handoffs.h).
+enum class BytesVia { Message, Descriptor };
+
 struct IpcRequest {
     std::string command;  // "read_file", "config_get", ...
     std::string args_json;  // JSON object of named arguments ("{}" when none)
     // write_file may carry its bytes raw instead of as a JSON array of numbers.
     bool has_raw_body = false;
     std::string raw_body;
+    BytesVia bytes_via = BytesVia::Message;
 };
 
 enum class ReplyKind { Json, Bytes };

@@ -7,7 +7,15 @@ export interface FetchTransportOptions {
   /** Origin to send to; empty means the page's own origin (the app inside the host). */
   baseUrl?: string;
   fetch?: typeof fetch;
+  /**
+   * "descriptor" asks file commands for a token instead of their bytes (the file channel
+   * moves those, descriptor-transport.ts).
+   */
+  bytesVia?: "descriptor";
 }
+
+// The request header that asks a file command for a descriptor.
+const bytesViaHeader = "X-Quillet-Bytes-Via";
 
 function mediaType(response: Response): string {
   return (response.headers.get("Content-Type") ?? "").split(";")[0].trim().toLowerCase();
@@ -47,12 +55,13 @@ export function createFetchTransport(options: FetchTransportOptions = {}): HostT
   const baseUrl = (options.baseUrl ?? "").replace(/\/+$/, "");
   const send = options.fetch ?? ((input: RequestInfo | URL, init?: RequestInit) => fetch(input, init));
   const urlOf = (command: string) => `${baseUrl}/__ipc/${encodeURIComponent(command)}`;
+  const extraHeaders: Record<string, string> = options.bytesVia ? { [bytesViaHeader]: options.bytesVia } : {};
 
   return {
     async invoke(command, args = {}) {
       const response = await send(urlOf(command), {
         method: "POST",
-        headers: { "Content-Type": "application/json" },
+        headers: { "Content-Type": "application/json", ...extraHeaders },
         body: JSON.stringify(args),
       });
       return settle(command, response);
@@ -62,7 +71,7 @@ export function createFetchTransport(options: FetchTransportOptions = {}): HostT
       // Blob bodies sent to a custom scheme.
       const response = await send(`${urlOf(command)}?args=${encodeURIComponent(JSON.stringify(args))}`, {
         method: "POST",
-        headers: { "Content-Type": "application/octet-stream" },
+        headers: { "Content-Type": "application/octet-stream", ...extraHeaders },
         body: bytes as Uint8Array<ArrayBuffer>,
       });
       return settle(command, response);

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { fileNameOf, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
+import { fileNameOf, pathExists, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
 import { mimeTypeOf } from "./mime";
 import { createFakeTransport } from "./testing/fake-transport";
 import { setHostTransport } from "./transport";
@@ -68,5 +68,17 @@ describe("reading and writing by path", () => {
     setHostTransport(fake);
     await writeBytes("/out/a.pdf", new Uint8Array([9, 8, 7]));
     expect(fake.calls).toEqual([{ command: "write_file", args: { path: "/out/a.pdf" }, bytes: new Uint8Array([9, 8, 7]) }]);
+  });
+
+  it.each([
+    ["a file or folder", () => true, true],
+    ["nothing there", () => false, false],
+    ["an answer that is not a boolean", () => "yes", false],
+    ["a failed call", () => { throw "Arguments for command path_exists must be one JSON object."; }, false],
+  ])("path_exists: %s gives %j", async (_case, answer, expected) => {
+    const fake = createFakeTransport({ path_exists: answer });
+    setHostTransport(fake);
+    expect(await pathExists("/out/a.pdf")).toBe(expected);
+    expect(fake.calls).toEqual([{ command: "path_exists", args: { path: "/out/a.pdf" } }]);
   });
 });

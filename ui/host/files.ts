@@ -38,3 +38,12 @@ export async function readFileAsFile(path: string): Promise<File> {
 export async function writeBytes(path: string, bytes: Uint8Array): Promise<void> {
   await hostTransport().invokeWithBytes("write_file", { path }, bytes);
 }
+
+/** `path_exists`: whether a file or folder is at the path; false on any failure. */
+export async function pathExists(path: string): Promise<boolean> {
+  try {
+    return (await hostTransport().invoke("path_exists", { path })) === true;
+  } catch {
+    return false;
+  }
+}

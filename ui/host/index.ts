@@ -3,9 +3,9 @@ export { openDialog, pickFiles, pickFolder, pickPdfPath, saveBlobAs, saveBytesAs
 export type { OpenDialogOptions, OpenDialogResult, PickFilter, SaveDialogOptions } from "./dialogs";
 export { imageFilter, pdfFilter, saveFilterFor } from "./filters";
 export type { DialogFilter } from "./filters";
-export { fileNameOf, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
+export { fileNameOf, pathExists, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
 export { mimeTypeOf } from "./mime";
-export { mergeSettings, readSettings, writeSettings } from "./settings";
+export { mergeSettings, readSettings, updateSettings, writeSettings } from "./settings";
 export type { Settings } from "./settings";
 export {
   getStartupFile,

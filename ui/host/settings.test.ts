@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { mergeSettings, readSettings, writeSettings } from "./settings";
+import { mergeSettings, readSettings, updateSettings, writeSettings } from "./settings";
 import { createFakeTransport, type FakeTransport } from "./testing/fake-transport";
 import { setHostTransport } from "./transport";
 
@@ -66,6 +66,27 @@ describe("writeSettings and mergeSettings", () => {
     const host = hostWithSettingsFile("{not json");
     await mergeSettings({ thumbsOpen: false });
     expect(host.file()).toBe('{"thumbsOpen":false}');
+  });
+
+  it("keeps every change when several are asked for at once, in the order asked", async () => {
+    const host = hostWithSettingsFile('{"recents":[]}');
+    await Promise.all([
+      mergeSettings({ railOpen: false }),
+      mergeSettings({ thumbsOpen: false }),
+      updateSettings((current) => ({ ...current, toolRecents: ["merge-pdf"], railOpen: true })),
+    ]);
+    expect(JSON.parse(host.file())).toEqual({ recents: [], railOpen: true, thumbsOpen: false, toolRecents: ["merge-pdf"] });
+  });
+
+  it("a failed change does not hold up the ones after it", async () => {
+    const host = hostWithSettingsFile("{}");
+    const failing = updateSettings(() => {
+      throw new Error("no");
+    });
+    const next = mergeSettings({ railOpen: false });
+    await expect(failing).rejects.toThrow("no");
+    await next;
+    expect(host.file()).toBe('{"railOpen":false}');
   });
 
   it("passes on the write failure", async () => {

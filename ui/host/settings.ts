@@ -19,11 +19,23 @@ export async function writeSettings(settings: Settings): Promise<void> {
   await hostTransport().invoke("config_set", { data: JSON.stringify(settings) });
 }
 
+// Changes run one after another: two read-change-write sequences at once would otherwise both
+// read the same object and the later write would drop the earlier change.
+let changes: Promise<unknown> = Promise.resolve();
+
 /**
- * Lays the given keys over the stored object (shallow: a nested object replaces the stored
- * one) and writes it back. There is no lock: of two merges at once, the later write wins.
+ * Reads the stored object, lets `change` make the new one and writes it back, after every
+ * change asked for earlier has finished. A failed change fails its caller only.
  */
-export async function mergeSettings(partial: Settings): Promise<void> {
-  const current = await readSettings();
-  await writeSettings({ ...current, ...partial });
+export function updateSettings(change: (current: Settings) => Settings): Promise<void> {
+  const run = changes.then(async () => {
+    await writeSettings(change(await readSettings()));
+  });
+  changes = run.catch(() => undefined);
+  return run;
+}
+
+/** Lays the given keys over the stored object (shallow: a nested object replaces the stored one). */
+export function mergeSettings(partial: Settings): Promise<void> {
+  return updateSettings((current) => ({ ...current, ...partial }));
 }

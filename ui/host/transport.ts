@@ -1,6 +1,8 @@
 // The one channel between the interface and the native host. Every bridge function goes
 // through the current transport, so tests can put a fake one in its place.
-import { createFetchTransport } from "./fetch-transport";
+import { createDescriptorTransport } from "./descriptor-transport";
+import { createFetchTransport, type FetchTransportOptions } from "./fetch-transport";
+import { installedFileChannel } from "./file-channel";
 
 export type CommandArgs = Readonly<Record<string, unknown>>;
 
@@ -17,8 +19,19 @@ export interface HostTransport {
 
 let current: HostTransport | null = null;
 
+/**
+ * The real host: file bytes through the file channel when `scope` (the page's window) has
+ * one, every command over fetch otherwise.
+ */
+export function createHostTransport(scope: object = globalThis, options: Omit<FetchTransportOptions, "bytesVia"> = {}): HostTransport {
+  const plain = createFetchTransport(options);
+  const channel = installedFileChannel(scope);
+  if (channel === null) return plain;
+  return createDescriptorTransport(plain, createFetchTransport({ ...options, bytesVia: "descriptor" }), channel);
+}
+
 export function hostTransport(): HostTransport {
-  current ??= createFetchTransport();
+  current ??= createHostTransport();
   return current;
 }
 

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "product_info.h"
+#include "protocol/bridge_errors.h"
+#include "protocol/file_handoff_message.h"
+#include "protocol/handoff_request.h"
 #include "protocol/ipc_request_builder.h"
 #include "protocol/origin_rules.h"
 
@@ -117,6 +120,12 @@ void AppScheme::serve_ipc(WebKitURISchemeRequest* request, const std::string& co
         reply.send(core::IpcReply::failure(400, ipc_request.error().message));
         return;
     }
+    auto bytes_via = bytes_via_from_header(header(request, kBytesViaHeader));
+    if (!bytes_via) {
+        reply.send(bridge_refusal(invalid_argument_text(command, kBytesViaHeader)));
+        return;
+    }
+    ipc_request.value().bytes_via = bytes_via.value();
     ipc_.handle(std::move(ipc_request.value()), std::move(reply));
 }
 

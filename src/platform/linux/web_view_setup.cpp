@@ -140,8 +140,15 @@ WebKitWebContext* create_web_context() {
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // The web process runs confined (bubblewrap), as in GNOME Web and WebKit's newer API,
+    // where it is always on: it reaches files only through descriptors the host hands over.
+    webkit_web_context_set_sandbox_enabled(context, TRUE);
     g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
     return context;
+}
+
+void load_web_extensions(WebKitWebContext* context, const std::string& folder) {
+    webkit_web_context_set_web_extensions_directory(context, folder.c_str());
 }
 
 std::string bootstrap_script_csp_source() {

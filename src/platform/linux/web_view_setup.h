@@ -14,6 +14,10 @@ namespace quillet::platform {
 // Local storage and other site data persist under $XDG_DATA_HOME/com.quillet.pdf/.
 WebKitWebContext* create_web_context();
 
+// Every web process of the context loads the extensions in `folder` (the file channel,
+// webext/).
+void load_web_extensions(WebKitWebContext* context, const std::string& folder);
+
 // The CSP source for the host's own start-up script ('sha256-…').
 std::string bootstrap_script_csp_source();
 
