@@ -4,6 +4,7 @@ import { hostReady, onOpenFile } from "../host";
 import { listenForCloseRequests } from "./close-flow";
 import { deliverPath } from "./file-intake";
 import { startupFile } from "./startup";
+import { markHostReady } from "./test-hooks";
 
 export async function connectToHost(): Promise<void> {
   await listenForCloseRequests();
@@ -12,6 +13,7 @@ export async function connectToHost(): Promise<void> {
   const first = await startupFile();
   if (first !== null) deliverPath(first);
   try {
+    markHostReady();
     await hostReady();
   } catch (error) {
     console.error("[handled error] the host did not take the ready signal", error);

@@ -4,11 +4,16 @@
 import * as bridge from "../host";
 import { pdfWorkerUrl, wasmBaseUrl } from "./asset-urls";
 import { setCloseGuard } from "./close-guard";
+import { makeEngineHooks, type EngineHooks } from "./engine-hooks";
 import { receivedPaths } from "./file-intake";
 
 type Listener = () => void;
+/** Installs new bytes into the active document, as a tool would. */
+export type ActiveReplace = (bytes: Uint8Array) => Promise<void>;
 
 let renderFailureWanted = false;
+let readyAt: number | null = null;
+let activeReplace: ActiveReplace | null = null;
 const listeners = new Set<Listener>();
 
 export function underAutomation(): boolean {
@@ -29,6 +34,16 @@ function setRenderFailure(wanted: boolean): void {
   for (const listener of listeners) listener();
 }
 
+/** The frame offers the active document's `replace` here (null while Home is shown). */
+export function provideActiveReplace(replace: ActiveReplace | null): void {
+  activeReplace = replace;
+}
+
+/** Start-up calls this as it tells the host it is ready (start-up time is measured to here). */
+export function markHostReady(): void {
+  readyAt = Date.now();
+}
+
 /** Called when the error screen's "Try again" clears the failure. */
 export function clearRenderFailure(): void {
   if (renderFailureWanted) setRenderFailure(false);
@@ -38,8 +53,16 @@ export interface QuilletTestHooks {
   receivedPaths(): string[];
   failRender(): void;
   setCloseAllowed(allowed: boolean): void;
+  /** Gives the active document the bytes of the file at `path` (read through the host), with undo. */
+  replaceActiveWithFile(path: string): Promise<void>;
+  /** Gives the active document these bytes, with undo. */
+  replaceActive(bytes: Uint8Array): Promise<void>;
+  /** `Date.now()` when the page told the host it was ready; null before. */
+  readonly readyAt: number | null;
   readonly host: typeof bridge;
   readonly assetUrls: { pdfWorkerUrl: string; wasmBaseUrl: string };
+  /** The engine's functions in this web view, and a read-only view of the open documents. */
+  readonly engine: EngineHooks;
 }
 
 declare global {
@@ -54,8 +77,20 @@ export function installTestHooks(): void {
     receivedPaths,
     failRender: () => setRenderFailure(true),
     setCloseAllowed: (allowed: boolean) => void setCloseGuard(() => allowed),
+    async replaceActiveWithFile(path: string) {
+      if (!activeReplace) throw new Error("No document is active.");
+      await activeReplace(await bridge.readFile(path));
+    },
+    async replaceActive(bytes: Uint8Array) {
+      if (!activeReplace) throw new Error("No document is active.");
+      await activeReplace(bytes);
+    },
+    get readyAt() {
+      return readyAt;
+    },
     host: bridge,
     assetUrls: Object.freeze({ pdfWorkerUrl, wasmBaseUrl }),
+    engine: makeEngineHooks(),
   });
   Object.defineProperty(window, "__quilletTest", { value: hooks, writable: false, configurable: false });
 }

@@ -5,7 +5,9 @@ import { createHarness } from "../support/app.mjs";
 const harness = createHarness();
 after(() => harness.close());
 
-const windowOps = (host) => host.commands().filter((name) => name.startsWith("shell.") && name !== "shell.is_maximized" && name !== "shell.ready");
+// The interface size is applied once at start (shell.set_zoom); it is not a window button's doing.
+const windowOps = (host) =>
+  host.commands().filter((name) => name.startsWith("shell.") && !["shell.is_maximized", "shell.ready", "shell.set_zoom"].includes(name));
 
 test("the page is the interface's start page with the title bar on top", async (t) => {
   const { page, pageErrors } = await harness.open(t);
@@ -21,11 +23,13 @@ test("the page is the interface's start page with the title bar on top", async (
   assert.deepEqual([mark.width, mark.height], [18, 18]);
   assert.equal(await bar.getByText("Quillet PDF", { exact: true }).isVisible(), true);
   const names = await bar.getByRole("button").evaluateAll((buttons) => buttons.map((b) => b.getAttribute("aria-label")));
-  assert.deepEqual(names, ["Minimize", "Maximize", "Close"]);
+  assert.deepEqual(names, ["Settings", "Minimize", "Maximize", "Close"]);
 
   // The drag region takes the free width between the name and the buttons.
   const drag = await page.locator("[data-drag-region]").boundingBox();
-  assert.ok(drag.width > 900, `drag region is ${drag.width}px wide`);
+  const settings = await bar.getByRole("button", { name: "Settings" }).boundingBox();
+  assert.ok(drag.width > 850, `drag region is ${drag.width}px wide`);
+  assert.ok(Math.abs(drag.x + drag.width - settings.x) < 1, "the drag region reaches the first button");
   assert.equal(await page.getByRole("main").count(), 1);
   assert.deepEqual(pageErrors, []);
 });

@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
 import { setCloseGuard } from "../../app/close-guard";
+import { provideDocumentProbe } from "../../app/engine-hooks";
 import { setFileOpener } from "../../app/file-intake";
 import { browserDocumentDeps } from "./browser-deps";
 import { DocumentContext, type DocumentContextValue } from "./document-context";
@@ -34,9 +35,12 @@ export function DocumentProvider({ addRecent = noRecent, deps, children }: Docum
     store.start();
     const removeGuard = setCloseGuard(store.requestQuit);
     const removeOpener = setFileOpener(store.openPath);
+    // End-to-end tests read what is open through this; it changes nothing.
+    const removeProbe = provideDocumentProbe(store.getState);
     return () => {
       removeGuard();
       removeOpener();
+      removeProbe();
       store.dispose();
     };
   }, [store]);

@@ -1,0 +1,129 @@
+// Shared parts of the engine benchmarks that run in the real app (WebKitGTK): launching it in
+// a private home, running timed scripts in its page, and reading its processes' memory.
+import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync } from "node:fs";
+import { launchApp, makeHome } from "../../../tests/app/lib/app.mjs";
+
+export { corpusDir } from "../../../tests/app/lib/app.mjs";
+
+export const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+export const ms = (value) => `${value.toFixed(0)} ms`;
+export const mb = (bytes) => `${(bytes / (1024 * 1024)).toFixed(0)} MB`;
+
+/** Runs `fn(app)` with the app started in a fresh private home, and always quits it. */
+export async function withApp(fn, { args = [], prepare } = {}) {
+  const home = makeHome();
+  const startArgs = prepare ? await prepare(home, args) : args;
+  const app = await launchApp({ home, args: startArgs });
+  try {
+    return await fn(app);
+  } finally {
+    await app.quit();
+  }
+}
+
+/**
+ * Runs `body` (the text of an async function body) in the page with `args` and the hooks in
+ * scope as `engine`, `host` and `hooks`; gives what it returns. Errors come back as errors.
+ */
+export async function inPage(session, body, ...args) {
+  const result = await session.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     const args = [...arguments].slice(0, -1);
+     const hooks = window.__quilletTest;
+     const { engine, host } = hooks;
+     (async () => { ${body} })().then((value) => done({ value }), (error) => done({ error: String((error && error.stack) || error) }));`,
+    ...args,
+  );
+  if (result.error) throw new Error(result.error);
+  return result.value;
+}
+
+/** Lets one page script run up to `seconds` (WebDriver's default is 30 s). */
+export function allowScriptsFor(session, seconds) {
+  return session.command("POST", "/timeouts", { script: seconds * 1000 });
+}
+
+// ---- processes -------------------------------------------------------------------------------
+
+function children(pid) {
+  const out = [];
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      // The command name may hold spaces and brackets: the fields after it start behind the last ")".
+      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      if (ppid === pid) out.push(Number(entry));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return out;
+}
+
+function descendants(pid) {
+  const all = [];
+  const queue = [pid];
+  while (queue.length > 0) {
+    for (const child of children(queue.shift())) {
+      all.push(child);
+      queue.push(child);
+    }
+  }
+  return all;
+}
+
+const commandName = (pid) => readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+
+/** The app's own process: the child of WebKitWebDriver that runs our binary. */
+export function appPid(session) {
+  const app = children(session.driver.pid).find((pid) => /quillet/.test(commandName(pid)));
+  if (!app) throw new Error("the app is not running under WebKitWebDriver");
+  return app;
+}
+
+/**
+ * The interface's web processes (WebKit names them WebKitWebProcess; the sandbox puts a
+ * launcher between them and the app) with their resident and proportional memory in bytes.
+ */
+export function webProcessMemory(session) {
+  const processes = descendants(appPid(session))
+    .filter((pid) => commandName(pid).startsWith("WebKitWebProces"))
+    .map((pid) => {
+      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+      const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, "m").exec(rollup)[1]) * 1024;
+      return { pid, rss: field("Rss"), pss: field("Pss") };
+    });
+  if (processes.length === 0) throw new Error("no web process found under the app");
+  return {
+    processes,
+    rss: processes.reduce((sum, p) => sum + p.rss, 0),
+    pss: processes.reduce((sum, p) => sum + p.pss, 0),
+  };
+}
+
+/** Times a command line, median of `runs` after one warm-up run. */
+export function timeCommand(file, args, runs) {
+  execFileSync(file, args, { stdio: "ignore" });
+  const times = [];
+  for (let run = 0; run < runs; run++) {
+    const start = performance.now();
+    execFileSync(file, args, { stdio: "ignore" });
+    times.push(performance.now() - start);
+  }
+  return { median: median(times), times };
+}
+
+/** Prints rows as a Markdown table. */
+export function printTable(header, rows) {
+  const line = (cells) => `| ${cells.join(" | ")} |`;
+  console.log(line(header));
+  console.log(line(header.map(() => "---")));
+  for (const row of rows) console.log(line(row));
+}

@@ -1,0 +1,139 @@
+#!/usr/bin/env node
+// Memory of the interface's web process in the real app with the store at its limits: twelve
+// documents of about 20 MB each (made with qpdf from corpus files), opened as a user would
+// (each handed over by a second launch), then twelve changes to each through `replace`, so
+// every document keeps twelve earlier versions for undo. The resident (RSS) and proportional
+// (PSS) memory of the web process is read from /proc/<pid>/smaps_rollup at each stage.
+//
+// Each change appends a short PDF comment after the file's end marker: a new 20 MB array that
+// loads as before, which is what a tool's result costs the store (a new array, a new renderer).
+//
+//   bench/engine/run-in-app.sh memory-with-history.mjs [--settle SECONDS]
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { secondLaunch } from "../../tests/app/lib/app.mjs";
+import { waitForActiveDocument, storeState } from "../../tests/app/lib/documents.mjs";
+import { buttonWithText, click, findElement } from "../../tests/app/lib/elements.mjs";
+import { allowScriptsFor, corpusDir, inPage, mb, median, ms, printTable, webProcessMemory, withApp } from "./lib/app-bench.mjs";
+
+const settleArg = process.argv.indexOf("--settle");
+const settleSeconds = settleArg > 0 ? Number(process.argv[settleArg + 1]) : 10;
+const DOCUMENTS = 12;
+const STEPS = 12;
+const TABS = '[role=tablist][aria-label="Home and open documents"]';
+
+/**
+ * Twelve different documents of about 20 MB: nineteen separate copies of tracemonkey.pdf (qpdf
+ * copies each input file's objects, so nothing is shared) with cmykjpeg.pdf at a different place.
+ */
+function makeDocuments(folder) {
+  const sources = mkdtempSync(path.join(tmpdir(), "quillet-bench-sources-"));
+  try {
+    const paper = Array.from({ length: 19 }, (_, i) => {
+      const copy = path.join(sources, `paper-${i}.pdf`);
+      copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), copy);
+      return copy;
+    });
+    const photo = path.join(sources, "photo.pdf");
+    copyFileSync(path.join(corpusDir, "cmykjpeg.pdf"), photo);
+    return Array.from({ length: DOCUMENTS }, (_, k) => {
+      const inputs = [...paper];
+      inputs.splice(k + 1, 0, photo);
+      const out = path.join(folder, `Large ${String(k + 1).padStart(2, "0")}.pdf`);
+      execFileSync("qpdf", ["--deterministic-id", "--empty", "--pages", ...inputs, "--", out]);
+      return out;
+    });
+  } finally {
+    rmSync(sources, { recursive: true, force: true });
+  }
+}
+
+const settle = () => new Promise((resolve) => setTimeout(resolve, settleSeconds * 1000));
+const pageOneShown = `
+  const img = document.querySelector('.page-viewer img[alt="Page 1"]');
+  return !!img && img.complete && img.naturalWidth > 0;`;
+
+function heldBytes(state) {
+  return state.documents.reduce(
+    (sum, doc) => sum + doc.size + doc.pastSizes.reduce((a, b) => a + b, 0) + doc.futureSizes.reduce((a, b) => a + b, 0),
+    0,
+  );
+}
+
+const stages = [];
+const replaceTimes = [];
+
+await withApp(async ({ session, home }) => {
+  await allowScriptsFor(session, 600);
+  const files = makeDocuments(home.work);
+
+  const measure = async (label) => {
+    await settle();
+    const memory = webProcessMemory(session);
+    const state = await storeState(session);
+    stages.push({ label, memory, held: heldBytes(state), documents: state.documents.length });
+  };
+
+  await measure("home, nothing open");
+
+  for (const file of files) {
+    await secondLaunch(home, [file]);
+    await waitForActiveDocument(session, path.basename(file), { timeout: 120000 });
+    await session.waitFor(pageOneShown, { timeout: 120000 });
+  }
+  await measure(`${DOCUMENTS} documents open`);
+
+  for (const file of files) {
+    const name = path.basename(file);
+    await click(session, await buttonWithText(session, TABS, name));
+    const doc = await waitForActiveDocument(session, name);
+    // The frame hands the active document's `replace` to the hooks once the switch is drawn.
+    await session.waitFor(`return document.querySelector('${TABS} [aria-selected=true]')?.title === ${JSON.stringify(name)}`);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    for (let step = 1; step <= STEPS; step++) {
+      const took = await inPage(
+        session,
+        `const [id, note] = args;
+         const bytes = engine.bytesOf(id);
+         const tail = new TextEncoder().encode(note);
+         const next = new Uint8Array(bytes.length + tail.length);
+         next.set(bytes);
+         next.set(tail, bytes.length);
+         const start = performance.now();
+         await hooks.replaceActive(next);
+         return performance.now() - start;`,
+        doc.id,
+        `\n% bench change ${step}\n`,
+      );
+      replaceTimes.push(took);
+      const now = (await storeState(session)).documents.find((d) => d.id === doc.id);
+      if (now.pastSizes.length !== step || !now.active) {
+        throw new Error(`change ${step} did not land in ${name}: ${JSON.stringify(now)}`);
+      }
+    }
+    await session.waitFor(pageOneShown, { timeout: 120000 });
+  }
+  await measure(`${DOCUMENTS} documents × ${STEPS} undo steps`);
+
+  // Closing everything shows whether the memory is given back: each document has changes, so
+  // each close asks first.
+  for (const file of files) {
+    const name = path.basename(file);
+    await click(session, await findElement(session, `${TABS} button[aria-label=${JSON.stringify(`Close ${name}`)}]`));
+    await click(session, await buttonWithText(session, '[role=dialog][aria-label="Unsaved changes"]', "Discard & close"));
+    await session.waitFor(`return !window.__quilletTest.engine.store().documents.some((d) => d.name === ${JSON.stringify(name)})`);
+  }
+  await measure("all closed again");
+});
+
+console.log(`web process memory (settled ${settleSeconds} s before each reading)`);
+printTable(
+  ["stage", "documents", "bytes held by the store", "web process RSS", "web process PSS"],
+  stages.map((s) => [s.label, String(s.documents), mb(s.held), mb(s.memory.rss), mb(s.memory.pss)]),
+);
+const [, open, full] = stages;
+console.log(`PSS growth from the undo history: ${mb(full.memory.pss - open.memory.pss)} for ${mb(full.held - open.held)} of history held`);
+console.log(`replace of a ~20 MB document (new renderer, every page measured): median ${ms(median(replaceTimes))} over ${replaceTimes.length}`);
+console.log(`web processes with the history full: ${full.memory.processes.map((p) => `${p.pid} ${mb(p.pss)}`).join(", ")}`);

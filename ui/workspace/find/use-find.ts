@@ -1,0 +1,12 @@
+import { useEffect, useState, useSyncExternalStore } from "react";
+import { findText } from "../../engine";
+import { createFindController, type FindController, type FindState } from "./find-controller";
+import { timerScheduler } from "./scheduler";
+
+/** The find bar's state for the frame, with the engine's search and the browser's timers. */
+export function useFind(showPage: (page: number) => void): [FindState, FindController] {
+  const [controller] = useState(() => createFindController({ findText, scheduler: timerScheduler, showPage }));
+  useEffect(() => () => controller.dispose(), [controller]);
+  const state = useSyncExternalStore(controller.subscribe, controller.getState);
+  return [state, controller];
+}

@@ -1,0 +1,42 @@
+import { useCallback, type Dispatch } from "react";
+import { ToolDock } from "../catalogue/ToolDock";
+import type { OpenDocument } from "../documents";
+import { rightRailPanel, type FrameAction, type FrameState } from "./frame-state";
+import { NarrowStrip } from "./panels/NarrowStrip";
+import { OneClickPanel } from "./panels/OneClickPanel";
+import { PagesPanel } from "./panels/PagesPanel";
+import { PasswordPanel } from "./panels/PasswordPanel";
+
+export interface RightRailProps {
+  doc: OpenDocument;
+  state: FrameState;
+  dispatch: Dispatch<FrameAction>;
+  startTool: (toolId: string) => void;
+  setThumbs: (open: boolean) => void;
+}
+
+/** Beside the viewer: a tool's panel when one is open, otherwise the page strip or its narrow button. */
+export function RightRail({ doc, state, dispatch, startTool, setThumbs }: RightRailProps) {
+  const pickPage = useCallback((page: number) => dispatch({ type: "request-page", page }), [dispatch]);
+  const hidePages = useCallback(() => setThumbs(false), [setThumbs]);
+  switch (rightRailPanel(state)) {
+    case "password":
+      return <PasswordPanel onClose={() => dispatch({ type: "close-password-panel" })} onUnlock={() => startTool("unlock-pdf")} />;
+    case "one-click":
+      return <OneClickPanel status={state.oneClick!} onClose={() => dispatch({ type: "close-one-click" })} />;
+    case "dock":
+      // The Ask, read-aloud and conversion panels are hosted by the tool dock until they exist.
+      return <ToolDock key={state.dockTool!} toolId={state.dockTool!} onClose={() => dispatch({ type: "close-dock" })} />;
+    case "page-strip":
+      return (
+        <PagesPanel
+          doc={doc}
+          current={state.currentPage}
+          onPick={pickPage}
+          onHide={hidePages}
+        />
+      );
+    case "show-pages":
+      return <NarrowStrip side="right" glyph="‹" label="Show pages" onClick={() => setThumbs(true)} />;
+  }
+}

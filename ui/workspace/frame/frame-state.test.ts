@@ -1,0 +1,236 @@
+import { describe, expect, it } from "vitest";
+import { planToolStart } from "../catalogue/dispatch";
+import type { CategoryTab } from "../catalogue/category-tabs";
+import {
+  activeRailTool,
+  centreView,
+  findShortcutAllowed,
+  frameReducer,
+  framesTakeDrops,
+  INITIAL_FRAME_STATE,
+  isEditing,
+  rightRailPanel,
+  type FrameAction,
+  type FrameState,
+} from "./frame-state";
+
+const run = (actions: FrameAction[], from: FrameState = INITIAL_FRAME_STATE) => actions.reduce(frameReducer, from);
+
+/** Starts a tool the way the frame does: plan it against the document, then apply the plan. */
+function start(state: FrameState, id: string, doc: { encrypted: boolean } | null = { encrypted: false }): FrameState {
+  const plan = planToolStart(id, { activeDocument: doc, categoryTab: state.categoryTab });
+  if (!plan) throw new Error(`no plan for ${id}`);
+  return frameReducer(state, { type: "tool-started", plan, runId: nextRun++ });
+}
+let nextRun = 1;
+
+const onDocument = run([{ type: "document-changed", rev: 1 }]);
+
+describe("starting a tool on a document", () => {
+  it.each([
+    ["organize-pdf", "organise"],
+    ["rotate-pdf", "rotate"],
+    ["crop-pdf", "crop"],
+    ["reflow", "reading"],
+    ["fill-form", "form"],
+  ] as const)("%s turns on %s mode", (id, mode) => {
+    const state = start(onDocument, id);
+    expect(state.readerMode).toBe(mode);
+    expect(centreView(state)).toBe(mode);
+  });
+
+  it.each([
+    ["edit-pdf", "edit"],
+    ["sign-pdf", "sign"],
+    ["redact-pdf", "redact"],
+    ["edit-text", "edit"],
+  ] as const)("%s opens the markup editor in %s mode and marks its tool", (id, mode) => {
+    const state = start(onDocument, id);
+    expect(state.markup).toBe(mode);
+    expect(centreView(state)).toBe("markup");
+    expect(activeRailTool(state)).toBe(id === "edit-text" ? "edit-pdf" : id);
+  });
+
+  it("a panel tool becomes the dock tool, and a second start replaces everything that was open", () => {
+    const cropping = start(onDocument, "crop-pdf");
+    const merging = start(cropping, "merge-pdf");
+    expect(merging).toMatchObject({ readerMode: null, dockTool: "merge-pdf" });
+    expect(rightRailPanel(merging)).toBe("dock");
+    expect(centreView(merging)).toBe("viewer");
+  });
+
+  it("a one-click tool shows its status until its own run finishes", () => {
+    const running = start(onDocument, "reverse-pages");
+    const runId = running.oneClick!.runId;
+    expect(running.oneClick).toEqual({ toolId: "reverse-pages", runId, error: null });
+    expect(rightRailPanel(running)).toBe("one-click");
+    expect(activeRailTool(running)).toBe("reverse-pages");
+
+    const failed = frameReducer(running, { type: "one-click-finished", runId, error: "Could not apply this tool." });
+    expect(failed.oneClick).toEqual({ toolId: "reverse-pages", runId, error: "Could not apply this tool." });
+    expect(frameReducer(running, { type: "one-click-finished", runId, error: null }).oneClick).toBeNull();
+  });
+
+  it("a one-click run that ends after another tool started does not bring its panel back", () => {
+    const first = start(onDocument, "reverse-pages");
+    const firstRun = first.oneClick!.runId;
+    const second = start(first, "page-numbers");
+    expect(second.oneClick!.runId).not.toBe(firstRun);
+    const late = frameReducer(second, { type: "one-click-finished", runId: firstRun, error: "boom" });
+    expect(late.oneClick).toEqual(second.oneClick);
+    const closed = frameReducer(first, { type: "close-one-click" });
+    expect(frameReducer(closed, { type: "one-click-finished", runId: firstRun, error: "boom" }).oneClick).toBeNull();
+  });
+
+  it("any tool but the unlocker on a password-opened document shows the password panel instead", () => {
+    for (const id of ["merge-pdf", "crop-pdf", "reverse-pages", "edit-pdf", "ask-pdf"]) {
+      const state = start(start(onDocument, "compress-pdf", { encrypted: true }), id, { encrypted: true });
+      expect(state).toMatchObject({ passwordPanel: true, dockTool: null, oneClick: null, readerMode: null, markup: null });
+      expect(rightRailPanel(state)).toBe("password");
+    }
+    const unlocking = start(frameReducer(onDocument, { type: "close-password-panel" }), "unlock-pdf", { encrypted: true });
+    expect(unlocking).toMatchObject({ passwordPanel: false, dockTool: "unlock-pdf" });
+  });
+
+  it("switches the category tab to the tool's own unless it is All tools", () => {
+    const onEdit = run([{ type: "choose-category", tab: "Edit & sign" }], onDocument);
+    expect(start(onEdit, "compress-pdf").categoryTab).toBe<CategoryTab>("Organize");
+    expect(start(onDocument, "compress-pdf").categoryTab).toBe<CategoryTab>("All tools");
+  });
+
+  it("starting a tool keeps the zoom", () => {
+    const zoomed = run([{ type: "set-zoom", zoom: 1.3 }], onDocument);
+    const state = start(zoomed, "merge-pdf");
+    expect(state.zoom).toBe(1.3);
+  });
+});
+
+describe("starting a tool from Home", () => {
+  it("a tool that makes documents becomes the page tool; others wait for a PDF", () => {
+    expect(start(INITIAL_FRAME_STATE, "images-to-pdf", null).pageTool).toBe("images-to-pdf");
+    const merge = start(INITIAL_FRAME_STATE, "merge-pdf", null);
+    expect(merge).toEqual(INITIAL_FRAME_STATE);
+  });
+});
+
+describe("change of document", () => {
+  const busy = (): FrameState =>
+    run(
+      [
+        { type: "set-zoom", zoom: 0.7 },
+        { type: "choose-category", tab: "Secure" },
+        { type: "set-thumbs", open: false },
+        { type: "request-page", page: 4 },
+      ],
+      start(onDocument, "merge-pdf"),
+    );
+
+  it("closes tools and panels, forgets the requested page, and keeps zoom, tab, rail and strip", () => {
+    const after = frameReducer(busy(), { type: "document-changed", rev: 2 });
+    expect(after).toMatchObject({
+      lastSeenRev: 2,
+      dockTool: null,
+      requestedPage: null,
+      zoom: 0.7,
+      categoryTab: "Secure",
+      thumbsOpen: false,
+      railOpen: true,
+    });
+  });
+
+  it("does nothing while the revision is the one last seen", () => {
+    const state = busy();
+    expect(frameReducer(state, { type: "document-changed", rev: 1 })).toBe(state);
+  });
+
+  it.each([
+    ["crop-pdf", null],
+    ["organize-pdf", null],
+    ["rotate-pdf", null],
+    ["reflow", "reading"],
+    ["fill-form", "form"],
+  ] as const)("after %s, the reader mode becomes %s", (id, kept) => {
+    expect(frameReducer(start(onDocument, id), { type: "document-changed", rev: 9 }).readerMode).toBe(kept);
+  });
+
+  it("clears markup, retype, the password panel, the one-click status and the page tool; Home counts as a change", () => {
+    const cases: FrameState[] = [
+      start(onDocument, "sign-pdf"),
+      run([{ type: "switch-to-retype" }], start(onDocument, "edit-pdf")),
+      start(onDocument, "merge-pdf", { encrypted: true }),
+      start(onDocument, "page-numbers"),
+      start(run([{ type: "document-changed", rev: null }]), "scan-to-pdf", null),
+    ];
+    for (const state of cases) {
+      const after = frameReducer(state, { type: "document-changed", rev: 7 });
+      expect(after).toMatchObject({ markup: null, retype: false, passwordPanel: false, oneClick: null, pageTool: null });
+    }
+    expect(frameReducer(start(onDocument, "merge-pdf"), { type: "document-changed", rev: null }).dockTool).toBeNull();
+  });
+
+  it("keeps a pending tool for the caller to start", () => {
+    const pending = run([{ type: "set-pending", toolId: "merge-pdf" }, { type: "document-changed", rev: 3 }]);
+    expect(pending.pendingTool).toBe("merge-pdf");
+  });
+});
+
+describe("modes and what shows", () => {
+  it("retype and markup hand over to each other; exit returns to the viewer", () => {
+    const retyping = run([{ type: "switch-to-retype" }], start(onDocument, "edit-pdf"));
+    expect([centreView(retyping), activeRailTool(retyping), retyping.markup]).toEqual(["retype", "edit-pdf", null]);
+    const marking = frameReducer(retyping, { type: "switch-to-markup" });
+    expect([centreView(marking), marking.markup, marking.retype]).toEqual(["markup", "edit", false]);
+    expect(centreView(frameReducer(marking, { type: "exit-mode" }))).toBe("viewer");
+  });
+
+  it("the right rail shows the page strip or its narrow button when nothing else is open", () => {
+    expect(rightRailPanel(onDocument)).toBe("page-strip");
+    expect(rightRailPanel(run([{ type: "set-thumbs", open: false }], onDocument))).toBe("show-pages");
+  });
+
+  it.each([
+    ["crop-pdf", true, false, false],
+    ["organize-pdf", true, false, false],
+    ["rotate-pdf", true, false, false],
+    ["edit-pdf", true, false, false],
+    ["reflow", false, true, false],
+    ["fill-form", false, true, false],
+    ["merge-pdf", false, true, false],
+    ["reverse-pages", false, true, true],
+  ] as const)("with %s: editing %s, Ctrl+F allowed %s, drops taken %s", (id, editing, find, drops) => {
+    const state = start(onDocument, id);
+    expect([isEditing(state), findShortcutAllowed(state, true), framesTakeDrops(state)]).toEqual([editing, find, drops]);
+  });
+
+  it("Ctrl+F needs a document and no password panel; drops need no page tool", () => {
+    expect(findShortcutAllowed(onDocument, false)).toBe(false);
+    expect(findShortcutAllowed(start(onDocument, "merge-pdf", { encrypted: true }), true)).toBe(false);
+    expect(framesTakeDrops(onDocument)).toBe(true);
+    expect(framesTakeDrops(start(INITIAL_FRAME_STATE, "batch", null))).toBe(false);
+  });
+});
+
+describe("layout and view state", () => {
+  it("choosing a category shows a hidden rail", () => {
+    const hidden = run([{ type: "set-rail", open: false }]);
+    expect(frameReducer(hidden, { type: "choose-category", tab: "Read" })).toMatchObject({ railOpen: true, categoryTab: "Read" });
+  });
+
+  it("the saved layout applies to what the user has not changed since the start", () => {
+    expect(run([{ type: "saved-layout", railOpen: false, thumbsOpen: false }])).toMatchObject({ railOpen: false, thumbsOpen: false });
+    const userShowedStrip = run([
+      { type: "set-thumbs", open: true },
+      { type: "saved-layout", railOpen: false, thumbsOpen: false },
+    ]);
+    expect(userShowedStrip).toMatchObject({ railOpen: false, thumbsOpen: true });
+  });
+
+  it("zoom is kept in its range; each page request is new, even for the same page", () => {
+    expect(run([{ type: "set-zoom", zoom: 9 }]).zoom).toBe(4);
+    expect(run([{ type: "set-zoom", zoom: 0.1 }]).zoom).toBe(0.25);
+    const twice = run([{ type: "request-page", page: 2 }, { type: "request-page", page: 2 }]);
+    const once = run([{ type: "request-page", page: 2 }]);
+    expect(twice.requestedPage!.page).toBe(2);
+    expect(twice.requestedPage!.seq).not.toBe(once.requestedPage!.seq);
+  });
+});

@@ -1,0 +1,126 @@
+import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode, type RefObject } from "react";
+import type { OpenDocument } from "../documents";
+import {
+  availableWidth,
+  COLUMN_PADDING_X,
+  layoutColumn,
+  NEAR_MARGIN,
+  nearestPage,
+  pageDisplayWidth,
+  type ColumnLayout,
+} from "./page-layout";
+import type { PageRequest } from "./page-request";
+import { PageBox } from "./PageBox";
+import { anchorAt, scrollTopFor, smoothScrollStart } from "./scroll-anchor";
+import { useNearPages } from "./use-near-pages";
+import { XfaNotice } from "./XfaNotice";
+import "./viewer.css";
+
+export interface PageViewerProps {
+  doc: OpenDocument;
+  /** 1 makes pages exactly as wide as the room the viewer has for them. */
+  zoom: number;
+  /** The page the frame last asked to show. */
+  scrollToPage: PageRequest | null;
+  onPageChange: (index: number) => void;
+  onPageCount: (count: number) => void;
+  /** What to lay over one page, in that page's displayed pixels. */
+  renderOverlay?: (index: number, width: number, height: number) => ReactNode;
+}
+
+/** The scroller's inner width, re-measured on every resize; null until first measured. */
+function useInnerWidth(ref: RefObject<HTMLElement | null>): number | null {
+  const [width, setWidth] = useState<number | null>(null);
+  useLayoutEffect(() => {
+    const element = ref.current;
+    if (!element) return;
+    setWidth(element.clientWidth);
+    const observer = new ResizeObserver(() => setWidth(element.clientWidth));
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [ref]);
+  return width;
+}
+
+/** Keeps the reading position on the same page when the pages change size (zoom, resize). */
+function useKeptPosition(scroller: RefObject<HTMLElement | null>, layout: ColumnLayout): void {
+  const previous = useRef<ColumnLayout | null>(null);
+  useLayoutEffect(() => {
+    const element = scroller.current;
+    const before = previous.current;
+    previous.current = layout;
+    if (!element || !before || before.boxes.length !== layout.boxes.length) return;
+    if (before.boxes[0]?.width === layout.boxes[0]?.width) return;
+    const anchor = anchorAt(before.boxes, element.scrollTop);
+    if (anchor) element.scrollTop = scrollTopFor(anchor, layout.boxes);
+  }, [scroller, layout]);
+}
+
+const NO_BOXES: ColumnLayout["boxes"] = [];
+
+/**
+ * The pages of the active document, one below the other, each drawn when it comes near. Memoised:
+ * the frame redraws on every page change, the column of thousands of pages need not.
+ */
+export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, onPageChange, onPageCount, renderOverlay }: PageViewerProps) {
+  const scroller = useRef<HTMLDivElement>(null);
+  const innerWidth = useInnerWidth(scroller);
+  const { renderer, rev } = doc;
+  const pageWidth = pageDisplayWidth(availableWidth(innerWidth), zoom);
+  const layout = useMemo(() => layoutColumn(renderer.meta, pageWidth), [renderer, pageWidth]);
+  useKeptPosition(scroller, layout);
+
+  // Reported before the first paint, so the toolbar never shows another document's count.
+  const pageCount = renderer.meta.length;
+  useLayoutEffect(() => onPageCount(pageCount), [pageCount, onPageCount]);
+  useLayoutEffect(() => onPageChange(0), [onPageChange]);
+
+  // The current page follows the scroll: the page whose top is nearest the scroll offset.
+  const tops = useMemo(() => layout.boxes.map((box) => box.top), [layout]);
+  const tracking = useRef({ tops, onPageChange, last: -1 });
+  tracking.current.tops = tops;
+  tracking.current.onPageChange = onPageChange;
+  const near = useNearPages(scroller, doc.isXfa ? NO_BOXES : layout.boxes, rev, NEAR_MARGIN, (scrollTop) => {
+    const page = nearestPage(tracking.current.tops, scrollTop);
+    if (page !== -1 && page !== tracking.current.last) {
+      tracking.current.last = page;
+      tracking.current.onPageChange(page);
+    }
+  });
+
+  // A requested page comes to the top of the view, smoothly; a long way is jumped over first.
+  const seq = scrollToPage?.seq;
+  useEffect(() => {
+    const element = scroller.current;
+    if (!element || !scrollToPage) return;
+    const box = layout.boxes[scrollToPage.page];
+    if (!box) return;
+    const start = smoothScrollStart(element.scrollTop, box.top, element.clientHeight);
+    if (start !== null) element.scrollTop = start;
+    element.scrollTo({ top: box.top, behavior: "smooth" });
+    // Only a new request scrolls; a change of layout keeps the reading position instead.
+  }, [seq]);
+
+  return (
+    <div ref={scroller} className="page-viewer" tabIndex={-1}>
+      {doc.isXfa ? (
+        <XfaNotice />
+      ) : (
+        <div className="page-viewer__column" style={{ height: layout.height, minWidth: pageWidth + 2 * COLUMN_PADDING_X }}>
+          {layout.boxes.map((box) => (
+            <PageBox
+              key={`${rev}:${box.index}`}
+              renderer={renderer}
+              index={box.index}
+              top={box.top}
+              width={box.width}
+              height={box.height}
+              near={near.has(box.index)}
+              overlay={renderOverlay ? renderOverlay(box.index, box.width, box.height) : null}
+            />
+          ))}
+        </div>
+      )}
+    </div>
+  );
+});
