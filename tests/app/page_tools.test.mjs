@@ -1,0 +1,66 @@
+// A page tool in the real app: page numbers stamped through the rail, undone, and saved
+// through the system's save dialog, byte for byte.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { corpusDir, launchApp, makeHome } from "./lib/app.mjs";
+
+const button = (label) => `document.querySelector('.viewer-toolbar button[aria-label="${label}"]')`;
+const saveAsButton = `[...document.querySelectorAll(".viewer-toolbar__button")].find((b) => b.textContent === "Save as…")`;
+
+describe("page numbers in the real app", () => {
+  let app;
+  let paper;
+  const xdotool = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 15000 }).toString();
+
+  async function saveAs(target) {
+    // Right after a save the button says "Saved ✓" for a moment.
+    await app.session.waitFor(`return !!${saveAsButton}`);
+    await app.session.execute(`${saveAsButton}.click()`);
+    const dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "^Save as$").trim().split("\n")[0];
+    xdotool("windowactivate", "--sync", dialog);
+    for (const step of [{ key: "ctrl+a" }, { type: target }, { key: "Delete" }, { key: "Return" }]) {
+      if (step.type) xdotool("type", "--delay", "20", step.type);
+      else xdotool("key", step.key);
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    // Saves land by rename, so the file appears whole or not at all.
+    const deadline = Date.now() + 20000;
+    while (!existsSync(target) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+    assert.ok(existsSync(target), `${target} was written`);
+    return readFileSync(target);
+  }
+
+  const pageText = (file, page) =>
+    execFileSync("pdftotext", ["-f", String(page), "-l", String(page), "-layout", file, "-"]).toString();
+
+  before(async () => {
+    const home = makeHome();
+    paper = path.join(home.work, "paper.pdf");
+    copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), paper);
+    app = await launchApp({ home, args: [paper] });
+    await app.session.waitFor(`const img = document.querySelector('.page-viewer img[alt="Page 1"]'); return !!(img && img.complete)`, {
+      timeout: 30000,
+    });
+  });
+  after(() => app?.quit());
+
+  test("stamping page numbers changes the document, undo brings back the original bytes", async () => {
+    assert.equal(await app.session.execute(`return ${button("Undo")}.disabled`), true);
+    await app.session.execute(`
+      [...document.querySelectorAll(".tool-rail__tool")].find((b) => b.textContent.includes("Add page numbers")).click();`);
+    await app.session.waitFor(`return ${button("Undo")}.disabled === false`, { timeout: 30000 });
+
+    const stamped = path.join(app.home.work, "numbered.pdf");
+    await saveAs(stamped);
+    assert.match(pageText(stamped, 3), /3 \/ 14/);
+    assert.doesNotMatch(pageText(paper, 3), /3 \/ 14/);
+
+    await app.session.execute(`${button("Undo")}.click()`);
+    await app.session.waitFor(`return ${button("Undo")}.disabled === true`);
+    const restored = await saveAs(path.join(app.home.work, "restored.pdf"));
+    assert.ok(restored.equals(readFileSync(paper)), "after undo the document is the original again");
+  });
+});
