@@ -45,7 +45,8 @@ export const PageBox = memo(function PageBox({ renderer, index, top, width, heig
       {drawing.kind === "ready" && (
         <img className="page-box__image" src={drawing.src} alt={pageImageAlt(index)} draggable={false} />
       )}
-      {drawing.kind === "waiting" && (
+      {/* Only a page that is being drawn shows the spinner: thousands of idle animations would cost every frame. */}
+      {drawing.kind === "waiting" && near && (
         <div className="page-box__status">
           <Spinner />
           {pageLoadingText(index)}
