@@ -3,14 +3,14 @@
 // queue is shared and the document store records recent files into the same list the home
 // screen shows.
 import { renderFileThumbnail } from "../../engine";
-import { mergeSettings, readFile, readSettings, writeSettings } from "../../host";
+import { mergeSettings, readFile, readSettings, updateSettings, writeSettings } from "../../host";
 import { timerScheduler } from "../find/scheduler";
 import { createRecentFilesStore, createRecentViewStore, createToolRecentsStore } from "./home-stores";
 import type { RecentFile } from "./recent-files";
 import type { SettingsIO } from "./settings-io";
 import { createThumbnailCache } from "./thumbnail-cache";
 
-const hostSettings: SettingsIO = { readSettings, writeSettings, mergeSettings };
+const hostSettings: SettingsIO = { readSettings, writeSettings, updateSettings, mergeSettings };
 
 export const recentFiles = createRecentFilesStore(hostSettings);
 export const toolRecents = createToolRecentsStore(hostSettings);

@@ -20,6 +20,9 @@ function settingsFile(initialText = "{}", { failWrites = false } = {}) {
       if (failWrites) throw "Could not save settings.";
       text = JSON.stringify(settings);
     },
+    async updateSettings(change) {
+      await io.writeSettings(change(await io.readSettings()));
+    },
     async mergeSettings(partial) {
       await io.writeSettings({ ...(await io.readSettings()), ...partial });
     },
@@ -101,5 +104,38 @@ describe("recent view store", () => {
     const file = settingsFile('{"thumbsOpen":false}');
     await createRecentViewStore(file.io).save("grid");
     expect(file.json()).toEqual({ thumbsOpen: false, recentView: "grid" });
+  });
+});
+
+describe("home stores over the host bridge", () => {
+  it("a recent file and a recent tool recorded at the same moment are both kept", async () => {
+    const { createFakeTransport } = await import("../../host/testing/fake-transport");
+    const { setHostTransport } = await import("../../host/transport");
+    const host = await import("../../host");
+    let stored = '{"railOpen":false}';
+    // The host answers later than the interface asks, as a real file system would.
+    const later = <T,>(value: T) => new Promise<T>((resolve) => setTimeout(() => resolve(value), 5));
+    setHostTransport(
+      createFakeTransport({
+        config_get: () => later(stored),
+        config_set: async (args) => {
+          stored = await later(String(args.data));
+          return null;
+        },
+      }),
+    );
+    try {
+      const io: SettingsIO = host;
+      await Promise.all([
+        createRecentFilesStore(io).add({ path: "/tmp/a.pdf", name: "a.pdf", size: 10, openedAt: 1 }),
+        createToolRecentsStore(io).record("merge-pdf"),
+      ]);
+      const settings = JSON.parse(stored);
+      expect(settings.railOpen).toBe(false);
+      expect(settings.recents.map((r: { path: string }) => r.path)).toEqual(["/tmp/a.pdf"]);
+      expect(settings.toolRecents).toEqual(["merge-pdf"]);
+    } finally {
+      setHostTransport(null);
+    }
   });
 });

@@ -16,28 +16,38 @@ import type { SettingsIO } from "./settings-io";
  * fails is ignored: the home screen goes on with what it has.
  */
 
+function asObject(settings: unknown): Record<string, unknown> {
+  return typeof settings === "object" && settings !== null && !Array.isArray(settings)
+    ? (settings as Record<string, unknown>)
+    : {};
+}
+
 async function readAll(io: SettingsIO): Promise<Record<string, unknown>> {
   try {
-    const settings = await io.readSettings();
-    return typeof settings === "object" && settings !== null && !Array.isArray(settings) ? settings : {};
+    return asObject(await io.readSettings());
   } catch {
     return {};
   }
 }
 
-async function writeAll(io: SettingsIO, settings: Record<string, unknown>): Promise<void> {
+// Changes go through the bridge's queue of settings changes, so that a recent file and a
+// recent tool recorded at the same moment do not overwrite each other.
+async function changeKey<T>(io: SettingsIO, key: string, parse: (v: unknown) => T, change: (v: T) => T): Promise<T> {
+  let next: T | undefined;
+  let changed = false;
   try {
-    await io.writeSettings(settings);
+    await io.updateSettings((current) => {
+      const settings = asObject(current);
+      next = change(parse(settings[key]));
+      changed = true;
+      return { ...settings, [key]: next };
+    });
   } catch {
     // "Could not save settings.": the owners of these lists carry on without it.
   }
-}
-
-async function changeKey<T>(io: SettingsIO, key: string, parse: (v: unknown) => T, change: (v: T) => T): Promise<T> {
-  const settings = await readAll(io);
-  const next = change(parse(settings[key]));
-  await writeAll(io, { ...settings, [key]: next });
-  return next;
+  if (changed) return next as T;
+  // The stored object could not even be read: answer as if from an empty one.
+  return change(parse(undefined));
 }
 
 export interface RecentFilesStore {
