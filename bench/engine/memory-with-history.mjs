@@ -8,7 +8,10 @@
 // Each change appends a short PDF comment after the file's end marker: a new 20 MB array that
 // loads as before, which is what a tool's result costs the store (a new array, a new renderer).
 //
-//   bench/engine/run-in-app.sh memory-with-history.mjs [--settle SECONDS]
+// Then everything is closed again; with --rounds N the whole round repeats, which tells memory
+// kept for reuse (flat from round to round) from memory that piles up.
+//
+//   bench/engine/run-in-app.sh memory-with-history.mjs [--settle SECONDS] [--rounds N]
 import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -20,6 +23,8 @@ import { allowScriptsFor, corpusDir, inPage, mb, median, ms, printTable, webProc
 
 const settleArg = process.argv.indexOf("--settle");
 const settleSeconds = settleArg > 0 ? Number(process.argv[settleArg + 1]) : 10;
+const roundsArg = process.argv.indexOf("--rounds");
+const rounds = roundsArg > 0 ? Math.max(1, Number(process.argv[roundsArg + 1]) || 1) : 1;
 const DOCUMENTS = 12;
 const STEPS = 12;
 const TABS = '[role=tablist][aria-label="Home and open documents"]';
@@ -65,26 +70,17 @@ function heldBytes(state) {
 const stages = [];
 const replaceTimes = [];
 
-await withApp(async ({ session, home }) => {
-  await allowScriptsFor(session, 600);
-  const files = makeDocuments(home.work);
-
-  const measure = async (label) => {
-    await settle();
-    const memory = webProcessMemory(session);
-    const state = await storeState(session);
-    stages.push({ label, memory, held: heldBytes(state), documents: state.documents.length });
-  };
-
-  await measure("home, nothing open");
-
+/** Hands every file to the running app by a second launch and waits for its first page. */
+async function openAll(session, home, files) {
   for (const file of files) {
     await secondLaunch(home, [file]);
     await waitForActiveDocument(session, path.basename(file), { timeout: 120000 });
     await session.waitFor(pageOneShown, { timeout: 120000 });
   }
-  await measure(`${DOCUMENTS} documents open`);
+}
 
+/** Gives each document `STEPS` changes through `replace`, switching to it by its tab first. */
+async function changeAll(session, files) {
   for (const file of files) {
     const name = path.basename(file);
     await click(session, await buttonWithText(session, TABS, name));
@@ -115,17 +111,40 @@ await withApp(async ({ session, home }) => {
     }
     await session.waitFor(pageOneShown, { timeout: 120000 });
   }
-  await measure(`${DOCUMENTS} documents × ${STEPS} undo steps`);
+}
 
-  // Closing everything shows whether the memory is given back: each document has changes, so
-  // each close asks first.
+/** Closes every document by its tab's close button; each has changes, so each close asks first. */
+async function closeAll(session, files) {
   for (const file of files) {
     const name = path.basename(file);
     await click(session, await findElement(session, `${TABS} button[aria-label=${JSON.stringify(`Close ${name}`)}]`));
     await click(session, await buttonWithText(session, '[role=dialog][aria-label="Unsaved changes"]', "Discard & close"));
     await session.waitFor(`return !window.__quilletTest.engine.store().documents.some((d) => d.name === ${JSON.stringify(name)})`);
   }
-  await measure("all closed again");
+}
+
+await withApp(async ({ session, home }) => {
+  await allowScriptsFor(session, 600);
+  const files = makeDocuments(home.work);
+
+  const measure = async (label) => {
+    await settle();
+    const memory = webProcessMemory(session);
+    const state = await storeState(session);
+    stages.push({ label, memory, held: heldBytes(state), documents: state.documents.length });
+  };
+
+  await measure("home, nothing open");
+  // Further rounds show whether what stays after closing is kept for reuse or piles up.
+  for (let round = 1; round <= rounds; round++) {
+    const prefix = rounds > 1 ? `round ${round}: ` : "";
+    await openAll(session, home, files);
+    await measure(`${prefix}${DOCUMENTS} documents open`);
+    await changeAll(session, files);
+    await measure(`${prefix}${DOCUMENTS} documents × ${STEPS} undo steps`);
+    await closeAll(session, files);
+    await measure(`${prefix}all closed again`);
+  }
 });
 
 console.log(`web process memory (settled ${settleSeconds} s before each reading)`);

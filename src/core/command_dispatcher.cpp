@@ -20,22 +20,22 @@ bool CommandDispatcher::knows(const std::string& command) const {
     return commands_.contains(command);
 }
 
-void CommandDispatcher::register_command(const std::string& name, CommandSpec spec) {
-    commands_.insert_or_assign(name, std::move(spec));
+void CommandDispatcher::register_command(const std::string& name, CommandSpec command) {
+    commands_.insert_or_assign(name, std::move(command));
 }
 
 IpcReply CommandDispatcher::handle(const IpcRequest& request) {
     const auto found = commands_.find(request.command);
     if (found == commands_.end()) return IpcReply::failure(400, "Unknown command: " + request.command + ".");
-    const CommandSpec& spec = found->second;
+    const CommandSpec& command = found->second;
     try {
-        auto args = CommandArgs::parse(request, spec.bytes_argument);
+        auto args = CommandArgs::parse(request, command.bytes_argument);
         if (!args.ok()) return IpcReply::failure(400, args.error().message);
-        if (!spec.run) return spec.on_unexpected_failure;
-        return spec.run(args.value());
+        if (!command.run) return command.on_unexpected_failure;
+        return command.run(args.value());
     } catch (...) {
         // Out of memory on a huge file, or a library throwing: still exactly one reply.
-        return spec.on_unexpected_failure;
+        return command.on_unexpected_failure;
     }
 }
 

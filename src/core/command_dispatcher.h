@@ -32,7 +32,7 @@ public:
     IpcReply handle(const IpcRequest& request);
     bool knows(const std::string& command) const;
     // Adds a command, or replaces the one of the same name.
-    void register_command(const std::string& name, CommandSpec spec);
+    void register_command(const std::string& name, CommandSpec command);
     // Files that read_file and write_file opened for the web process, waiting for it to
     // claim them.
     FileHandoffs& handoffs() { return handoffs_; }
