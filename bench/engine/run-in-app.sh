@@ -1,37 +1,19 @@
 #!/usr/bin/env bash
 # Runs engine benchmarks in the built app:  bench/engine/run-in-app.sh [script.mjs [args…]]
-# With no script, runs the three in turn. Without a display, starts its own Xvfb and openbox
-# and stops them afterwards.
+# With no script, runs the three in turn.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-export QUILLET_BINARY="${QUILLET_BINARY:-$root/build/quillet-pdf}"
-export NO_AT_BRIDGE=1
-export GTK_USE_PORTAL=0
-
-pids=()
-cleanup() { for pid in "${pids[@]+"${pids[@]}"}"; do kill "$pid" 2>/dev/null || true; done; }
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  display_file="$(mktemp)"
-  Xvfb -displayfd 6 -screen 0 1600x1000x24 -nolisten tcp 6>"$display_file" >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$display_file")"
-  rm -f "$display_file"
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 0.5
-fi
-
 if [ $# -gt 0 ]; then
   script="$1"
   shift
-  node "$here/$script" "$@"
-else
+  exec "$here/../../scripts/with-app-display.sh" node "$here/$script" "$@"
+fi
+run_all() {
   for script in page-render-vs-poppler.mjs large-documents-in-app.mjs memory-with-history.mjs; do
     echo "== $script"
     node "$here/$script"
   done
-fi
+}
+export -f run_all
+export here
+exec "$here/../../scripts/with-app-display.sh" bash -c run_all
