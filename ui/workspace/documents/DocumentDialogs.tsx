@@ -16,7 +16,7 @@ export function DocumentDialogs({ store, state }: { store: DocumentStore; state:
         <CloseDialog
           name={closing?.name ?? null}
           onCancel={store.cancelClose}
-          onSave={store.save}
+          onSave={() => store.saveDocument(state.confirmCloseId)}
           onDiscard={store.confirmClose}
         />
       )}

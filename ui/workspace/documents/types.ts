@@ -44,6 +44,14 @@ export interface DocumentState {
   confirmCloseId: string | null;
   /** The window's close request waits for the quit dialog. */
   quitAsked: boolean;
+  /** A failure to show over the workspace, where the user is (the home screen shows `error`). */
+  notice: WorkspaceNotice | null;
+}
+
+export interface WorkspaceNotice {
+  /** Tells one notice from the next, also when both say the same. */
+  id: number;
+  text: string;
 }
 
 /** What the store needs from outside: the engine, the host, the recent-files list, a clock. */

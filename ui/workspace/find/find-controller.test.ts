@@ -10,10 +10,16 @@ const docB: FindDocument = { rev: 2, bytes: new Uint8Array([2]) };
 
 /** A findText whose answers the test releases by hand, recording every call. */
 function controlledSearch() {
-  const calls: { bytes: Uint8Array; term: string; resolve: (r: PageRect[]) => void; reject: (e: unknown) => void }[] = [];
-  const findText: FindText = (bytes, term) =>
+  const calls: {
+    bytes: Uint8Array;
+    term: string;
+    password: string | undefined;
+    resolve: (r: PageRect[]) => void;
+    reject: (e: unknown) => void;
+  }[] = [];
+  const findText: FindText = (bytes, term, password) =>
     new Promise((resolve, reject) => {
-      calls.push({ bytes, term, resolve, reject });
+      calls.push({ bytes, term, password, resolve, reject });
     });
   return { findText, calls };
 }
@@ -53,6 +59,20 @@ describe("find: searching", () => {
     await vi.runAllTimersAsync();
     expect(count()).toBe("1 / 2");
     expect(shown).toEqual([2]);
+  });
+
+  it("searches a document opened with a password using that password", () => {
+    const { find, calls } = setup();
+    find.setDocument({ rev: 7, bytes: new Uint8Array([7]), password: "s3cret" });
+    find.open();
+    find.setTerm("figures");
+    vi.advanceTimersByTime(250);
+    find.setDocument(docA);
+    vi.advanceTimersByTime(250);
+    expect(calls.map((c) => [c.term, c.password])).toEqual([
+      ["figures", "s3cret"],
+      ["figures", undefined],
+    ]);
   });
 
   it("runs no search for a term of spaces, and shows No results", () => {

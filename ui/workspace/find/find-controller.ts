@@ -15,12 +15,14 @@ export interface FindState {
 }
 
 /** Searches a document's text for a literal term; the engine's `findText`. */
-export type FindText = (bytes: Uint8Array, term: string) => Promise<readonly PageRect[]>;
+export type FindText = (bytes: Uint8Array, term: string, password?: string) => Promise<readonly PageRect[]>;
 
 /** The part of the active document that find looks at. */
 export interface FindDocument {
   rev: number;
   bytes: Uint8Array;
+  /** The password the document was opened with; its text cannot be read without it. */
+  password?: string | null;
 }
 
 export interface FindDeps {
@@ -76,10 +78,10 @@ export function createFindController(deps: FindDeps): FindController {
     pending = null;
   };
 
-  const runSearch = async (ticket: number, bytes: Uint8Array, term: string) => {
+  const runSearch = async (ticket: number, searched: FindDocument, term: string) => {
     let matches: readonly PageRect[];
     try {
-      matches = await deps.findText(bytes, term);
+      matches = await deps.findText(searched.bytes, term, searched.password ?? undefined);
     } catch {
       matches = [];
     }
@@ -100,13 +102,13 @@ export function createFindController(deps: FindDeps): FindController {
     }
     if (key === null || !doc) return;
     const ticket = generation;
-    const bytes = doc.bytes;
+    const searched = doc;
     const term = state.term;
     hasPending = true;
     pending = deps.scheduler.schedule(() => {
       hasPending = false;
       pending = null;
-      void runSearch(ticket, bytes, term);
+      void runSearch(ticket, searched, term);
     }, FIND_DELAY_MS);
   };
 

@@ -10,6 +10,7 @@ import { useSavedLayout } from "./hooks/use-saved-layout";
 import { useToolStart } from "./hooks/use-tool-start";
 import { useWindowDrops } from "./hooks/use-window-drops";
 import { PageToolView } from "./PageToolView";
+import { WorkspaceNotice } from "./panels/WorkspaceNotice";
 import { Reader } from "./Reader";
 import "./frame.css";
 
@@ -18,7 +19,7 @@ import "./frame.css";
  * or the active document with its tools. Decides which panel or mode shows and starts tools.
  */
 export function Frame() {
-  const { doc, tabs, openPath, replace } = useDocument();
+  const { doc, tabs, openPath, replace, notice, dismissNotice, report } = useDocument();
   const [state, dispatch] = useReducer(frameReducer, INITIAL_FRAME_STATE);
 
   // A new revision of the active document closes what worked on the old one, before anything
@@ -29,9 +30,10 @@ export function Frame() {
   const showPage = useCallback((page: number) => dispatch({ type: "request-page", page }), []);
   const [find, findController] = useFind(showPage);
   const bytes = doc?.bytes;
+  const password = doc?.password ?? null;
   useLayoutEffect(() => {
     findController.close();
-    findController.setDocument(rev !== null && bytes ? { rev, bytes } : null);
+    findController.setDocument(rev !== null && bytes ? { rev, bytes, password } : null);
     // The revision names the bytes: they change together.
   }, [findController, rev]);
 
@@ -42,7 +44,7 @@ export function Frame() {
   });
 
   const layout = useSavedLayout(state, dispatch);
-  const startTool = useToolStart({ doc, state, dispatch, openPath, replace });
+  const startTool = useToolStart({ doc, state, dispatch, openPath, replace, report });
   useWindowDrops(framesTakeDrops(state), openPath);
 
   // End-to-end tests change documents the way tools do, before the tools themselves exist.
@@ -53,6 +55,8 @@ export function Frame() {
   }, [doc, replace]);
 
   let content;
+  // The home screen shows the store's error itself; everywhere else a failure floats over the view.
+  let showsHome = false;
   if (doc) {
     content = (
       <Reader
@@ -69,6 +73,7 @@ export function Frame() {
   } else if (state.pageTool !== null) {
     content = <PageToolView toolId={state.pageTool} onBack={() => dispatch({ type: "clear-page-tool" })} />;
   } else {
+    showsHome = true;
     content = <HomeScreen onStartTool={startTool} />;
   }
 
@@ -76,6 +81,7 @@ export function Frame() {
     <main className="app-frame" aria-label="Workspace">
       {tabs.length > 0 && <DocumentTabs />}
       {content}
+      {notice && !showsHome && <WorkspaceNotice notice={notice} onDismiss={dismissNotice} />}
     </main>
   );
 }
