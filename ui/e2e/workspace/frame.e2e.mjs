@@ -2,7 +2,7 @@
 // starting tools (from the rail, from Home, on a password-protected document), and the
 // viewer toolbar's Open, "Save as…", Undo and Redo.
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
@@ -216,4 +216,68 @@ test("the title bar's Settings button opens the settings panel over the frame, a
   await panel.waitFor({ state: "detached" });
   // The document and its viewer stayed as they were.
   assert.equal(await pageIndicator(page).textContent(), "1 / 14");
+});
+
+test("a damaged file or one past the limit, handed over or dropped while a document is open, is told over the workspace", async (t) => {
+  const { page, host } = await harness.open(t);
+  await openCorpus(page, host, "rotation.pdf", "1.pdf");
+  const workspace = page.getByRole("main", { name: "Workspace" });
+  const damaged = join(host.dir, "damaged.pdf");
+  await writeFile(damaged, "%PDF-1.7\nthis file was cut short");
+
+  await host.emit("drag-drop", { type: "drop", paths: [damaged], position: { x: 500, y: 400 } });
+  const notice = workspace.locator(".workspace-notice");
+  await notice.waitFor();
+  assert.equal(await notice.getByRole("paragraph").textContent(), "Could not open this PDF.");
+  assert.equal(await notice.getAttribute("role"), "alert");
+  await notice.getByRole("button", { name: "Dismiss" }).click();
+  await notice.waitFor({ state: "detached" });
+
+  await host.emit("open-file", damaged);
+  await notice.waitFor();
+  assert.equal(await notice.getByRole("paragraph").textContent(), "Could not open this PDF.");
+  assert.deepEqual(await tabNames(page), ["Home", "1.pdf"]);
+
+  for (let n = 2; n <= 12; n++) await openCorpus(page, host, "rotation.pdf", `${n}.pdf`);
+  await notice.waitFor({ state: "detached" });
+  await host.emit("open-file", await corpusCopy(host, "rotation.pdf", "13.pdf"));
+  await notice.getByText("You can have up to 12 documents open. Close one first.").waitFor();
+  assert.equal((await tabNames(page)).length, 13);
+  await page.getByRole("tab", { name: "12.pdf", selected: true }).waitFor();
+});
+
+test("a one-click tool that fails after its panel was closed says so: the panel again, or a notice on another document", async (t) => {
+  const { page, host } = await harness.open(t);
+  await openCorpus(page, host, "rotation.pdf");
+  await openCorpus(page, host, "tracemonkey.pdf");
+
+  // Flattening a large document without fields fails only once it has been read: close the
+  // panel before that.
+  await page.evaluate(async () => {
+    const flatten = [...document.querySelectorAll('nav[aria-label="Tool rail"] button')].find((b) => b.textContent.trim() === "Flatten form");
+    flatten.click();
+    while (!document.querySelector('aside[aria-label="Flatten form"] button[aria-label="Close"]')) {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
+    document.querySelector('aside[aria-label="Flatten form"] button[aria-label="Close"]').click();
+  });
+  const panel = page.getByRole("complementary", { name: "Flatten form" });
+  await panel.getByText("The document has not been changed.").waitFor();
+  assert.equal(await panel.getByRole("alert").textContent(), "This PDF has no form fields to flatten.");
+  await panel.getByRole("button", { name: "Close" }).click();
+
+  // Switching to another document while it runs: the failure names the document it was about.
+  await page.evaluate(() => {
+    const flatten = [...document.querySelectorAll('nav[aria-label="Tool rail"] button')].find((b) => b.textContent.trim() === "Flatten form");
+    flatten.click();
+    [...document.querySelectorAll('[role="tab"]')].find((tab) => tab.textContent.startsWith("rotation.pdf")).click();
+  });
+  const notice = page.locator(".workspace-notice");
+  await notice.waitFor();
+  assert.equal(
+    await notice.getByRole("paragraph").textContent(),
+    "Flatten form: This PDF has no form fields to flatten. “tracemonkey.pdf” has not been changed.",
+  );
+  await page.getByRole("tab", { name: "rotation.pdf", selected: true }).waitFor();
+  assert.equal(await page.getByRole("complementary", { name: "Flatten form" }).count(), 0);
 });
