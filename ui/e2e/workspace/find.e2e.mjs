@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import { drawnPages, openCorpus, waitForPageAtTop } from "./support/workspace.mjs";
+import { corpusCopy, drawnPages, openCorpus, waitForPageAtTop } from "./support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -103,4 +103,19 @@ test("Ctrl+F opens find only with a document in the plain viewer, not at Home or
     return input?.placeholder === "Find in document" ? input.value.slice(input.selectionStart, input.selectionEnd) : null;
   });
   assert.equal(selection, "trace");
+});
+
+test("find reads a document opened with a password", async (t) => {
+  const { page, host } = await harness.open(t);
+  await page.getByRole("button", { name: "Open a PDF" }).waitFor();
+  await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
+  const dialog = page.getByRole("dialog", { name: "Password required" });
+  await dialog.getByPlaceholder("Password").fill("abc");
+  await dialog.getByRole("button", { name: "Open" }).click();
+  await drawnPages(page).first().waitFor();
+
+  await page.keyboard.press("Control+f");
+  await field(page).pressSequentially("Issue 6010");
+  await waitForCount(page, "1 / 1");
+  await page.locator('.page-box[data-page="0"] .find-highlight').waitFor();
 });

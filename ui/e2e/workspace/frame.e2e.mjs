@@ -281,3 +281,25 @@ test("a one-click tool that fails after its panel was closed says so: the panel 
   await page.getByRole("tab", { name: "rotation.pdf", selected: true }).waitFor();
   assert.equal(await page.getByRole("complementary", { name: "Flatten form" }).count(), 0);
 });
+
+test("undo returns to the password-protected original, and redo goes forward again", async (t) => {
+  const { page, host } = await harness.open(t);
+  await page.getByRole("button", { name: "Open a PDF" }).waitFor();
+  await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
+  const dialog = page.getByRole("dialog", { name: "Password required" });
+  await dialog.getByPlaceholder("Password").fill("abc");
+  await dialog.getByRole("button", { name: "Open" }).click();
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 1");
+
+  // The password removed, as the unlock tool's result would be.
+  const unlocked = await corpusCopy(host, "rotation.pdf", "unlocked.pdf");
+  await page.evaluate((path) => window.__quilletTest.replaceActiveWithFile(path), unlocked);
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 2");
+  await page.getByRole("button", { name: "Undo" }).click();
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 1");
+  await page.getByRole("button", { name: "Redo" }).click();
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 2");
+  const store = await page.evaluate(() => window.__quilletTest.engine.store());
+  assert.equal(store.error, null);
+  assert.equal(await page.locator(".workspace-notice").count(), 0);
+});
