@@ -180,6 +180,24 @@ describe("the close dialog", () => {
     expect(latest.tabs).toEqual([{ id: latest.activeId, name: "Arrived.pdf", dirty: false }]);
   });
 
+  it("stays when the document changed while the save dialog was open", async () => {
+    mount();
+    await openDirty("a.pdf");
+    const replaceMeanwhile = latest.replace;
+    const save = h.deps.saveBytesAs;
+    h.deps.saveBytesAs = async (bytes, proposed, extension) => {
+      await replaceMeanwhile(pdfs[0]);
+      return save(bytes, proposed, extension);
+    };
+    h.nextSaveName = "a.pdf";
+    act(() => latest.close());
+    fireEvent.click(await screen.findByRole("button", { name: "Save as…" }));
+    await waitFor(() => expect(h.saveProposals).toEqual(["a.pdf"]));
+    await waitFor(() => expect(screen.getByRole("button", { name: "Save as…" }).hasAttribute("disabled")).toBe(false));
+    expect(screen.getByRole("dialog", { name: "Unsaved changes" })).toBeTruthy();
+    expect(latest.tabs).toEqual([{ id: latest.activeId, name: "a.pdf", dirty: true }]);
+  });
+
   it("shows a failed save in one sentence and keeps the document", async () => {
     mount();
     await openDirty("a.pdf");
