@@ -255,11 +255,12 @@ test("a one-click tool that fails after its panel was closed says so: the panel 
   // panel before that.
   await page.evaluate(async () => {
     const flatten = [...document.querySelectorAll('nav[aria-label="Tool rail"] button')].find((b) => b.textContent.trim() === "Flatten form");
+    const close = () => document.querySelector('aside[aria-label="Flatten form"] button[aria-label="Close"]');
     flatten.click();
-    while (!document.querySelector('aside[aria-label="Flatten form"] button[aria-label="Close"]')) {
-      await new Promise((resolve) => requestAnimationFrame(resolve));
-    }
-    document.querySelector('aside[aria-label="Flatten form"] button[aria-label="Close"]').click();
+    // The panel is drawn within microtasks of the click; reading the file takes a task at least.
+    for (let tries = 0; tries < 100 && !close(); tries++) await Promise.resolve();
+    while (!close()) await new Promise((resolve) => setTimeout(resolve, 0));
+    close().click();
   });
   const panel = page.getByRole("complementary", { name: "Flatten form" });
   await panel.getByText("The document has not been changed.").waitFor();
