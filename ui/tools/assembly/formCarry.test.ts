@@ -113,6 +113,21 @@ describe("fields on kept pages stay fillable", () => {
     expect(await textValues(await doc.save())).toMatchObject({ "person.name": "Filled after" });
   });
 
+  test("a merge keeps the first form's resources, adds the second's, and keeps its calculation order", async () => {
+    const merged = await load(await mergePdfs([await makeSpreadForm(), corpusFile("160F-2019.pdf")]));
+    const acroForm = merged.catalog.lookup(PDFName.of("AcroForm"), PDFDict);
+    const resources = acroForm.lookup(PDFName.of("DR"), PDFDict);
+    const fonts = resources.lookup(PDFName.of("Font"), PDFDict);
+    expect(fonts.keys().map((key) => key.decodeText()).sort()).toEqual(["Arial", "HeBo", "Helv", "ZaDb"]);
+    expect(fonts.lookup(PDFName.of("Helv"), PDFDict).get(PDFName.of("Encoding"))).toBe(PDFName.of("WinAnsiEncoding")); // the spread form's own
+    expect(resources.lookup(PDFName.of("Encoding"), PDFDict).has(PDFName.of("PDFDocEncoding"))).toBe(true);
+
+    const order = acroForm.lookup(PDFName.of("CO"), PDFArray).asArray();
+    expect(order).toHaveLength(6);
+    const fieldRefs = new Set(merged.getForm().getFields().map((field) => field.ref));
+    for (const ref of order) expect(fieldRefs.has(ref as PDFRef)).toBe(true);
+  });
+
   test("the drawing flag is carried as the source has it", async () => {
     const spread = await load(await copyPagesByIndex(await makeSpreadForm(), [0]));
     expect(spread.catalog.lookup(PDFName.of("AcroForm"), PDFDict).get(PDFName.of("NeedAppearances"))).toBe(PDFBool.True);

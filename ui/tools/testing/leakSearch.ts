@@ -15,7 +15,9 @@ function spellings(text: string): string[] {
   const latin1 = text;
   const utf16 = Array.from(text, (char) => `\u0000${char}`).join("");
   const hex = (value: string) => Array.from(value, (char) => char.charCodeAt(0).toString(16).padStart(2, "0")).join("");
-  return [latin1, utf16, hex(latin1), hex(latin1).toUpperCase(), hex(utf16), hex(utf16).toUpperCase()];
+  // UTF-16 in a literal string may write its zero bytes as octal escapes.
+  const escaped = ["\\000", "\\00", "\\0"].map((zero) => Array.from(text, (char) => `${zero}${char}`).join(""));
+  return [latin1, utf16, ...escaped, hex(latin1), hex(latin1).toUpperCase(), hex(utf16), hex(utf16).toUpperCase()];
 }
 
 function haystacks(bytes: Uint8Array): string[] {
