@@ -4,6 +4,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { PDFArray, PDFBool, PDFDict, PDFDocument, PDFName, PDFRef, PDFString } from "pdf-lib";
+import { getDocument } from "pdfjs-dist/legacy/build/pdf.mjs";
 import { describe, expect, test } from "vitest";
 import { corpusFile } from "../testing/corpus";
 import { savedFileMentions } from "../testing/leakSearch";
@@ -25,6 +26,23 @@ async function fieldNames(bytes: Uint8Array): Promise<string[]> {
 async function textValues(bytes: Uint8Array): Promise<Record<string, string | undefined>> {
   const form = (await load(bytes)).getForm();
   return Object.fromEntries(form.getFields().flatMap((field) => (field.constructor.name === "PDFTextField" ? [[field.getName(), form.getTextField(field.getName()).getText()]] : [])));
+}
+
+/** Each field's value as PDF.js, the viewer's reader, sees it on the widgets of the pages. */
+async function pdfjsFieldValues(bytes: Uint8Array): Promise<Record<string, unknown>> {
+  const task = getDocument({ data: bytes.slice(), verbosity: 0 });
+  try {
+    const doc = await task.promise;
+    const values: Record<string, unknown> = {};
+    for (let n = 1; n <= doc.numPages; n++) {
+      for (const annot of await (await doc.getPage(n)).getAnnotations()) {
+        if (annot.fieldName && !(annot.fieldName in values)) values[annot.fieldName] = annot.fieldValue;
+      }
+    }
+    return values;
+  } finally {
+    await task.destroy();
+  }
 }
 
 const HAS_QPDF = (() => {
@@ -71,6 +89,15 @@ describe("values of pages left out stay behind", () => {
     // The shared parent "person" lists only its kid on the kept page.
     const person = form.getTextField("person.name").acroField.getParent()!;
     expect(person.Kids()!.size()).toBe(1);
+  });
+
+  test("PDF.js reads the kept fields with their values, and the clashing ones under their new names", async () => {
+    expect(await pdfjsFieldValues(await copyPagesByIndex(await makeSpreadForm(), [0]))).toEqual({
+      "person.name": SPREAD_VALUES.name,
+      shared: SPREAD_VALUES.shared,
+    });
+    const twice = await pdfjsFieldValues(await mergePdfs([await makeSpreadForm(), await makeSpreadForm()]));
+    expect(twice).toMatchObject({ "person.ssn": SPREAD_VALUES.ssn, "person+1.ssn": SPREAD_VALUES.ssn, notes: SPREAD_VALUES.notes, "notes+1": SPREAD_VALUES.notes });
   });
 
   test("1040: extracting page 1 writes page 1's widgets only, and page 2's typed value is gone", async () => {
