@@ -35,6 +35,7 @@ interface BatchScope {
   isLeftOut(ref: PDFRef): boolean;
   /** Annotations of the pages in this batch. */
   isKeptAnnotation(ref: PDFRef): boolean;
+  /** Rewrites kept annotations whose jumps lead to pages left out. */
   readonly links: LinkTargets;
 }
 
@@ -48,7 +49,8 @@ interface BatchScope {
  * objects that are still written to the file. This copier maps a reference to a copied
  * page onto its copy and drops references to any other page, page-tree node, annotation
  * of another page, or field without a widget on the copied pages, so a result holds
- * exactly the pages asked for and only the form fields they show.
+ * exactly the pages asked for and only the form fields they show. Jumps to pages left
+ * out are taken out of links and actions on the way (LinkTargets).
  *
  * What a copy keeps: the page's own dictionary and everything it refers to, with the
  * inheritable attributes (resources, media box, crop box, rotation) written into the
@@ -169,14 +171,6 @@ function isPageTreeNode(object: PDFObject): boolean {
   return type === PAGE_TYPE || type === PAGES_TYPE;
 }
 
-/** Copied pages, unattached, with where each source page went. */
-export interface PageCopies {
-  /** The copies, one per requested index, in request order. */
-  readonly pages: PDFPage[];
-  /** Source page reference → target reference of its first copy (for jumps and outlines that name the page). */
-  readonly firstCopyOf: ReadonlyMap<PDFRef, PDFRef>;
-}
-
 /**
  * Copies the pages with the given zero-based indices, in list order, into the target;
  * the copies are returned unattached and the caller must add every one of them, because
@@ -186,7 +180,7 @@ export interface PageCopies {
  * annotation ends up on two pages, and their form fields are renamed like those of any
  * other form joining the target.
  */
-export function copyPagesWithMap(target: PDFDocument, source: PDFDocument, indices: readonly number[]): PageCopies {
+export function copyPagesInto(target: PDFDocument, source: PDFDocument, indices: readonly number[]): PDFPage[] {
   const srcPages = source.getPages();
   for (const index of indices) {
     if (!Number.isInteger(index) || index < 0 || index >= srcPages.length) {
@@ -208,10 +202,7 @@ export function copyPagesWithMap(target: PDFDocument, source: PDFDocument, indic
   const copiedPages = new Set(firstCopyOf.keys());
 
   const layout = readSourceLayout(source);
-  const links = new LinkTargets(
-    source,
-    srcPages.map((page) => page.ref),
-  );
+  const links = new LinkTargets(source, srcPages.map((page) => page.ref));
   const result = new Array<PDFPage>(indices.length);
   for (const positions of passes) {
     const pageCopies = new Map(firstCopyOf);
@@ -228,12 +219,7 @@ export function copyPagesWithMap(target: PDFDocument, source: PDFDocument, indic
     const roots = neededRoots(layout, neededFields, source.context);
     carryFields(target, layout.acroForm, roots, (value) => copier.copyValue(value));
   }
-  return { pages: result, firstCopyOf };
-}
-
-/** The copies of the pages at these indices, in list order; see copyPagesWithMap. */
-export function copyPagesInto(target: PDFDocument, source: PDFDocument, indices: readonly number[]): PDFPage[] {
-  return copyPagesWithMap(target, source, indices).pages;
+  return result;
 }
 
 function batchScope(
@@ -249,7 +235,6 @@ function batchScope(
     copiedPages,
     links,
     isKeptAnnotation: (ref) => keptAnnots.has(ref),
-    isLeftOut: (ref) =>
-      !keptAnnots.has(ref) && ((layout.annotations.has(ref) || layout.fieldNodes.has(ref)) && !neededFields.has(ref)),
+    isLeftOut: (ref) => !keptAnnots.has(ref) && !neededFields.has(ref) && (layout.annotations.has(ref) || layout.fieldNodes.has(ref)),
   };
 }
