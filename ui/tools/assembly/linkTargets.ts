@@ -28,11 +28,12 @@ type DestinationFate = { kind: "keep" } | { kind: "dead" } | { kind: "explicit";
 
 /**
  * Decides what an annotation's jumps inside the document become when only some pages are
- * copied. A jump to a page that is not copied would land nowhere, so it is taken out; a
- * named destination that resolves to a copied page is written out as the explicit page, so
- * the jump keeps working whatever happens to the names; a link left with nothing to do is
- * dropped. Source objects are never changed: a rewritten annotation or action is a new
- * dictionary for the copier to copy.
+ * copied. A jump to a page that is not copied would land nowhere, so it is taken out,
+ * whether it names the page itself or a named destination leading there; a link left with
+ * nothing to do is dropped. Jumps by name to copied pages keep their names (the names
+ * that still lead somewhere are carried with the document's structure). Source objects
+ * are never changed: a rewritten annotation or action is a new dictionary for the copier
+ * to copy.
  */
 export class LinkTargets {
   private named: Map<string, PDFObject> | undefined;
@@ -104,16 +105,14 @@ export class LinkTargets {
     const explicit = isName ? this.resolveName(direct) : explicitArray(context, direct);
     if (!explicit) return { kind: "keep" }; // not a jump within this document, or a name that leads nowhere already
     const target = explicit.get(0);
-    if (target instanceof PDFRef) {
-      if (!keptPages.has(target)) return { kind: "dead" };
-      return isName ? { kind: "explicit", dest: explicit } : { kind: "keep" };
-    }
+    if (target instanceof PDFRef) return keptPages.has(target) ? { kind: "keep" } : { kind: "dead" };
     if (target instanceof PDFNumber) {
-      // Some writers give a page index instead of a page; readers take it as one.
+      // Some writers give a page index instead of a page; readers take it as one, so it
+      // becomes the page itself: its index changes in the result.
       const page = this.pageRefs[target.asNumber()];
       if (page === undefined || !keptPages.has(page)) return { kind: "dead" };
-      const dest = context.obj([page, ...explicit.asArray().slice(1)]);
-      return { kind: "explicit", dest };
+      if (isName) return { kind: "keep" };
+      return { kind: "explicit", dest: context.obj([page, ...explicit.asArray().slice(1)]) };
     }
     return { kind: "dead" };
   }
