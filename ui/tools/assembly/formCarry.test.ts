@@ -68,9 +68,9 @@ function qpdfCheck(bytes: Uint8Array): string {
 
 describe("values of pages left out stay behind", () => {
   test.each([
-    { what: "extract page 1", indices: [0], kept: ["person.name", "shared"], gone: [SPREAD_VALUES.ssn, SPREAD_VALUES.notes] },
-    { what: "delete page 2", indices: [0, 2], kept: ["notes", "person.name", "shared"], gone: [SPREAD_VALUES.ssn] },
-    { what: "extract page 2", indices: [1], kept: ["extra", "person.ssn"], gone: [SPREAD_VALUES.name, SPREAD_VALUES.shared, SPREAD_VALUES.notes] },
+    { what: "extract page 1", indices: [0], kept: ["person.name", "shared", "size"], gone: [SPREAD_VALUES.ssn, SPREAD_VALUES.notes] },
+    { what: "delete page 2", indices: [0, 2], kept: ["notes", "person.name", "shared", "size"], gone: [SPREAD_VALUES.ssn] },
+    { what: "extract page 2", indices: [1], kept: ["extra", "person.ssn", "size"], gone: [SPREAD_VALUES.name, SPREAD_VALUES.shared, SPREAD_VALUES.notes] },
   ])("$what: only fields with widgets on the kept pages, and no trace of the others", async ({ indices, kept, gone }) => {
     const source = await makeSpreadForm();
     for (const value of Object.values(SPREAD_VALUES)) expect(savedFileMentions(source, value), value).toBe(true);
@@ -91,10 +91,30 @@ describe("values of pages left out stay behind", () => {
     expect(person.Kids()!.size()).toBe(1);
   });
 
+  test("a radio group split over pages keeps the buttons of the kept page, each with its own export value", async () => {
+    // M, the chosen button, is on page 2: nothing is chosen among the buttons kept.
+    const doc = await load(await copyPagesByIndex(await makeSpreadForm(), [0]));
+    const size = doc.getForm().getRadioGroup("size");
+    expect(size.getOptions()).toEqual(["S", "L"]);
+    expect(size.getSelected()).toBeUndefined();
+    size.select("L");
+    const filled = await doc.save();
+    expect((await load(filled)).getForm().getRadioGroup("size").getSelected()).toBe("L");
+    expect((await pdfjsFieldValues(filled)).size).toBe("L");
+
+    // L chosen in the source moves from third to second place and stays chosen.
+    const source = await load(await makeSpreadForm());
+    source.getForm().getRadioGroup("size").select("L");
+    const result = await copyPagesByIndex(await source.save(), [0]);
+    expect((await load(result)).getForm().getRadioGroup("size").getSelected()).toBe("L");
+    expect((await pdfjsFieldValues(result)).size).toBe("L");
+  });
+
   test("PDF.js reads the kept fields with their values, and the clashing ones under their new names", async () => {
     expect(await pdfjsFieldValues(await copyPagesByIndex(await makeSpreadForm(), [0]))).toEqual({
       "person.name": SPREAD_VALUES.name,
       shared: SPREAD_VALUES.shared,
+      size: "Off", // its chosen button, M, was on page 2
     });
     const twice = await pdfjsFieldValues(await mergePdfs([await makeSpreadForm(), await makeSpreadForm()]));
     expect(twice).toMatchObject({ "person.ssn": SPREAD_VALUES.ssn, "person+1.ssn": SPREAD_VALUES.ssn, notes: SPREAD_VALUES.notes, "notes+1": SPREAD_VALUES.notes });

@@ -14,12 +14,16 @@ import {
   type PDFObject,
 } from "pdf-lib";
 import { PdfOperationError } from "../shared/errors";
+import { renumberButtonStates } from "./buttonStates";
 import { fieldNodesNeededBy, neededRoots, readSourceLayout, type SourceLayout } from "./fieldTree";
 import { carryFields } from "./formCarry";
 import { LinkTargets } from "./linkTargets";
 
 const ANNOTS = PDFName.of("Annots");
+const BUTTON = PDFName.of("Btn");
+const FT = PDFName.of("FT");
 const KIDS = PDFName.of("Kids");
+const OPT = PDFName.of("Opt");
 const PAGE_TYPE = PDFName.of("Page");
 const PAGES_TYPE = PDFName.of("Pages");
 const PARENT = PDFName.of("Parent");
@@ -59,6 +63,7 @@ interface BatchScope {
  */
 class PageBatchCopier {
   private readonly copies = new Map<PDFRef, PDFRef>();
+  private readonly afterCopy: Array<() => void> = [];
 
   constructor(
     private readonly src: PDFContext,
@@ -115,23 +120,44 @@ class PageBatchCopier {
 
   private copyDict(dict: PDFDict): PDFDict {
     const copy = PDFDict.withContext(this.dest);
+    const kids = this.src.lookup(dict.get(KIDS));
+    const keptKids = kids instanceof PDFArray ? this.copyKids(kids) : undefined;
     for (const [key, item] of dict.entries()) {
-      const copied = key === KIDS ? this.copyKids(item) : this.copyValue(item);
+      let copied: PDFObject | undefined;
+      if (key === KIDS && keptKids) copied = keptKids.array;
+      else if (key === OPT && keptKids && dict.get(FT) === BUTTON) copied = this.copyButtonOptions(item, keptKids.kept, copy, keptKids.array);
+      else copied = this.copyValue(item);
       if (copied !== undefined) copy.set(key, copied);
     }
     return copy;
   }
 
   /** A field's kids keep only what this batch copies: no holes where other pages' widgets were. */
-  private copyKids(value: PDFObject): PDFObject | undefined {
-    const kids = this.src.lookup(value);
-    if (!(kids instanceof PDFArray)) return this.copyValue(value);
-    const copy = PDFArray.withContext(this.dest);
-    for (const kid of kids.asArray()) {
+  private copyKids(kids: PDFArray): { array: PDFArray; kept: boolean[] } {
+    const array = PDFArray.withContext(this.dest);
+    const kept = kids.asArray().map((kid) => {
       const copied = this.copyValue(kid);
-      if (copied !== undefined) copy.push(copied);
-    }
-    return copy;
+      if (copied !== undefined) array.push(copied);
+      return copied !== undefined;
+    });
+    return { array, kept };
+  }
+
+  /**
+   * A check box's or radio group's export values, one per kid, follow the kids that were
+   * kept; states named by position are renumbered once the kids are copied (finish).
+   */
+  private copyButtonOptions(value: PDFObject, keptKids: readonly boolean[], field: PDFDict, kids: PDFArray): PDFObject | undefined {
+    const options = this.src.lookup(value);
+    if (!(options instanceof PDFArray) || options.size() !== keptKids.length || keptKids.every(Boolean)) return this.copyValue(value);
+    const oldPositions = keptKids.flatMap((kept, position) => (kept ? [position] : []));
+    this.afterCopy.push(() => renumberButtonStates(this.dest, field, kids.asArray(), oldPositions));
+    return this.copyValue(this.src.obj(oldPositions.map((position) => options.get(position))));
+  }
+
+  /** Work that needs every object of the batch in place: call once the pages are copied. */
+  finish(): void {
+    for (const task of this.afterCopy.splice(0)) task();
   }
 
   private copyStream(stream: PDFStream): PDFStream {
@@ -216,6 +242,7 @@ export function copyPagesInto(target: PDFDocument, source: PDFDocument, indices:
       target.context.assign(reserved[position], leaf);
       result[position] = PDFPage.of(leaf, reserved[position], target);
     }
+    copier.finish();
     const roots = neededRoots(layout, neededFields, source.context);
     carryFields(target, layout.acroForm, roots, (value) => copier.copyValue(value));
   }

@@ -11,7 +11,8 @@ export const SPREAD_VALUES = {
 /**
  * A three-page form whose fields spread over the pages the way tax forms do: "person.name"
  * on page 1 and "person.ssn" on page 2 share the parent "person"; "shared" has one widget
- * on page 1 and one on page 3; "notes" is on page 3; "extra" (a check box) on page 2. Each
+ * on page 1 and one on page 3; "notes" is on page 3; "extra" (a check box) on page 2; the
+ * radio group "size" has S and L on page 1 and M on page 2, with M chosen. Each
  * page also draws its number. The form asks readers to draw appearances and has a
  * default appearance naming a font of its default resources.
  */
@@ -38,6 +39,11 @@ export async function makeSpreadForm(): Promise<Uint8Array> {
   notes.addToPage(pages[2], { x: 20, y: 300, width: 200, height: 20 });
   notes.setText(SPREAD_VALUES.notes);
   form.createCheckBox("extra").addToPage(pages[1], { x: 20, y: 200, width: 16, height: 16 });
+  const size = form.createRadioGroup("size");
+  size.addOptionToPage("S", pages[0], { x: 20, y: 150, width: 16, height: 16 });
+  size.addOptionToPage("M", pages[1], { x: 60, y: 150, width: 16, height: 16 });
+  size.addOptionToPage("L", pages[0], { x: 100, y: 150, width: 16, height: 16 });
+  size.select("M");
   const acroForm = form.acroForm.dict;
   acroForm.set(PDFName.of("NeedAppearances"), doc.context.obj(true));
   acroForm.set(PDFName.of("DA"), PDFString.of("/Helv 0 Tf 0 g"));
