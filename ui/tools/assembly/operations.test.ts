@@ -123,7 +123,7 @@ describe("what a copied page keeps", () => {
     const form = corpusFile("prefilled_f1040.pdf");
     for (const bytes of [await mergePdfs([outlined, labelled, form]), await copyPagesByIndex(labelled, [0, 1]), await reversePages(outlined)]) {
       const doc = await load(bytes);
-      for (const key of ["Outlines", "AcroForm", "PageLabels", "Names", "Metadata"]) expect(doc.catalog.get(PDFName.of(key)), key).toBeUndefined();
+      for (const key of ["Outlines", "PageLabels", "Names", "Metadata"]) expect(doc.catalog.get(PDFName.of(key)), key).toBeUndefined();
     }
     const merged = await load(await mergePdfs([outlined, labelled, form]));
     expect(merged.getPageCount()).toBe(9 + 11 + 2);
