@@ -17,8 +17,9 @@ export function keepsPageOrder(pageIndices: readonly number[], pageCount: number
  */
 export function turnInPlace(doc: PDFDocument, turns: readonly number[]): PDFDocument {
   doc.getPages().forEach((page, index) => {
-    const turn = turns[index] ?? 0;
-    if (turn % 360 !== 0) setPageRotation(page, addRotation(pageRotation(page), turn));
+    const current = pageRotation(page);
+    const turned = addRotation(current, turns[index] ?? 0);
+    if (turned !== current) setPageRotation(page, turned);
   });
   refreshXmpInPlace(doc);
   return doc;
