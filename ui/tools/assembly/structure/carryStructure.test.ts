@@ -1,4 +1,7 @@
 import "../../testing/quietPdfLib";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { inflateSync } from "node:zlib";
 import { PDFArray, PDFDict, PDFDocument, PDFHexString, PDFName, PDFRawStream, PDFString } from "pdf-lib";
 import { describe, expect, test } from "vitest";
@@ -170,5 +173,24 @@ describe("a plan that only turns pages changes the document in place", () => {
     const moved = await buildFromPagePlan([marked], [1, 0, 2, 3, 4].map((pageIndex) => ({ fileIndex: 0, pageIndex, rotation: 0 })));
     expect(await pageMarks(moved)).toEqual(["page 2", "page 1", "page 3", "page 4", "page 5"]);
     expect((await load(moved)).catalog.get(PDFName.of("QuilletKeepMe"))).toBeUndefined();
+  });
+});
+
+// The shared corpus sits beside the repository; a clone without it skips these.
+const CORPUS = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../../../../shared/corpus");
+const corpusFile = async (name: string) => (await import("../../testing/corpus")).corpusFile(name);
+
+describe.skipIf(!existsSync(path.join(CORPUS, "manifest.json")))("real files", () => {
+  test("nested_outline.pdf, pages 1 and 3: only their bookmarks stay, nested as before", async () => {
+    const result = await copyPagesByIndex(await corpusFile("nested_outline.pdf"), [0, 2]);
+    expect(outlineLines((await readStructure(result)).outline)).toEqual(["1. Introduction→1", "  1.2 Motivation→2"]);
+    for (const gone of ["1.1 Background", "2. Main Content", "3.2 Future Work"]) expect(savedBytesContain(result, gone), gone).toBe(false);
+  });
+
+  test("labelled_pages.pdf, pages picked across its four ranges: each keeps its label", async () => {
+    const source = await corpusFile("labelled_pages.pdf");
+    const pages = [0, 4, 8, 9, 2];
+    const before = (await readStructure(source)).labels!;
+    expect((await readStructure(await copyPagesByIndex(source, pages))).labels).toEqual(pages.map((page) => before[page]));
   });
 });
