@@ -9,7 +9,7 @@ import { makeStructured, type TestStructure } from "../../testing/makeStructured
 import { pageMarks } from "../../testing/makePdf";
 import { outlineLines, readStructure } from "../../testing/pdfjsStructure";
 import { savedBytesContain } from "../../testing/savedBytes";
-import { buildFromPagePlan, copyPagesByIndex, mergePdfs, reversePages } from "../operations";
+import { buildFromPagePlan, copyPagesByIndex, mergePdfs, reversePages, rotateAllPages } from "../operations";
 
 const load = (bytes: Uint8Array) => PDFDocument.load(bytes, { updateMetadata: false });
 
@@ -50,11 +50,11 @@ describe("bookmarks", () => {
   });
 
   test("a repeated page takes its bookmarks on its first copy; reversing keeps every bookmark", async () => {
-    const source = await makeStructured({ pages: 3, outline: [{ title: "Two", page: 1 }, { title: "One", page: 0 }] });
+    const source = await makeStructured({ pages: 3, outline: [{ title: "Two (b) \\ c", page: 1 }, { title: "Één", page: 0 }] });
     const repeated = await readStructure(await copyPagesByIndex(source, [2, 1, 0, 1]));
-    expect(outlineLines(repeated.outline)).toEqual(["Two→2", "One→3"]);
+    expect(outlineLines(repeated.outline)).toEqual(["Two (b) \\ c→2", "Één→3"]);
     const reversed = await readStructure(await reversePages(source));
-    expect(outlineLines(reversed.outline)).toEqual(["Two→2", "One→3"]);
+    expect(outlineLines(reversed.outline)).toEqual(["Two (b) \\ c→2", "Één→3"]);
   });
 
   test("merge appends each file's bookmarks under an entry named after the file", async () => {
@@ -160,6 +160,22 @@ describe("document information and XMP", () => {
 });
 
 describe("a plan that only turns pages changes the document in place", () => {
+  test("the XMP copy of a document turned in place follows its new producer and date", async () => {
+    const xmp = `<x><pdf:Producer>Old</pdf:Producer><xmp:ModifyDate>2001-01-01T00:00:00Z</xmp:ModifyDate></x>`;
+    for (const turned of [
+      await rotateAllPages(await makeStructured({ pages: 1, xmp: { text: xmp } }), 90),
+      await buildFromPagePlan([await makeStructured({ pages: 1, xmp: { text: xmp, compressed: true } })], [{ fileIndex: 0, pageIndex: 0, rotation: 90 }]),
+    ]) {
+      const doc = await load(turned);
+      const stream = doc.context.lookup(doc.catalog.get(PDFName.of("Metadata")));
+      if (!(stream instanceof PDFRawStream)) throw new Error("no XMP stream");
+      expect(Buffer.from(stream.contents).toString("utf8")).toBe(
+        `<x><pdf:Producer>${doc.getProducer()}</pdf:Producer><xmp:ModifyDate>${doc.getModificationDate()!.toISOString().replace(/\.\d{3}Z$/, "Z")}</xmp:ModifyDate></x>`,
+      );
+      expect(savedBytesContain(turned, "2001-01-01T00:00:00Z")).toBe(false);
+    }
+  });
+
   test("everything is kept, the turns are applied; a plan that moves a page rebuilds", async () => {
     const source = await makeStructured({ ...BOOK, info: { Title: "Whole" } });
     const doc = await load(source);
