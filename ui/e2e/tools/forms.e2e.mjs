@@ -5,7 +5,7 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
 import { PDFBool, PDFCheckBox, PDFDocument, PDFDropdown, PDFName, PDFOptionList, PDFRadioGroup, PDFTextField } from "pdf-lib";
-import { corpusCopy, createToolPages, documentBytes, formFieldNames, newRevision, openCorpus, readBytes, revision, startTool } from "./support/tools-page.mjs";
+import { corpusCopy, createToolPages, documentBytes, formFieldNames, needsCorpus, newRevision, openCorpus, readBytes, revision, startTool } from "./support/tools-page.mjs";
 
 const pages = createToolPages();
 after(() => pages.close());
@@ -33,7 +33,7 @@ async function openForm(t, file) {
   return { ...opened, view };
 }
 
-test("the fields of a real form as inputs, in form order; the values written back and shown again", async (t) => {
+test("the fields of a real form as inputs, in form order; the values written back and shown again", needsCorpus, async (t) => {
   const { page, view, pageErrors } = await openForm(t, "resetform.pdf");
   const apply = view.getByRole("button", { name: "Fill & save to document" });
   await apply.waitFor();
@@ -78,7 +78,7 @@ test("the fields of a real form as inputs, in form order; the values written bac
   assert.deepEqual(pageErrors, []);
 });
 
-test("Cancel leaves without writing; the view follows the document when it changes for another reason", async (t) => {
+test("Cancel leaves without writing; the view follows the document when it changes for another reason", needsCorpus, async (t) => {
   const { page, host, view } = await openForm(t, "resetform.pdf");
   await view.getByLabel("Text1").fill("not saved");
   const rev = await revision(page);
@@ -99,7 +99,7 @@ test("Cancel leaves without writing; the view follows the document when it chang
   assert.equal(await view.getByLabel("Text1").count(), 0);
 });
 
-test("a document without fields says so and offers nothing to apply", async (t) => {
+test("a document without fields says so and offers nothing to apply", needsCorpus, async (t) => {
   const { view } = await openForm(t, "tracemonkey.pdf");
   await view
     .getByText("This PDF has no fillable form fields. To add a signature or text on top of the page, use Fill & sign.")
@@ -107,7 +107,7 @@ test("a document without fields says so and offers nothing to apply", async (t) 
   assert.equal(await view.getByRole("button", { name: "Fill & save to document" }).count(), 0);
 });
 
-test("a value the form's font cannot encode is saved, and the form asks viewers to draw it", async (t) => {
+test("a value the form's font cannot encode is saved, and the form asks viewers to draw it", needsCorpus, async (t) => {
   const { page, view } = await openForm(t, "resetform.pdf");
   const rev = await revision(page);
   await view.getByLabel("Text1").fill("Ἀριστοτέλης");
@@ -149,7 +149,7 @@ test("a field that cannot be read is shown disabled by name; the others are stil
   assert.equal(doc.getForm().getTextField("notes").isRichFormatted(), true);
 });
 
-test("flatten: the fields become page content; a document without fields is refused and unchanged", async (t) => {
+test("flatten: the fields become page content; a document without fields is refused and unchanged", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "resetform.pdf");
   const rev = await revision(page);

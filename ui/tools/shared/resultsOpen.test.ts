@@ -43,7 +43,7 @@ const writers: Record<string, (bytes: Uint8Array) => Promise<Uint8Array>> = {
 };
 
 const CATEGORIES = new Set(["encrypted", "damaged", "forms", "xfa", "geometry", "structure", "annotations"]);
-const files = corpusManifest.filter((entry) => CATEGORIES.has(entry.category)).map((entry) => entry.file);
+const files = corpusManifest().filter((entry) => CATEGORIES.has(entry.category)).map((entry) => entry.file);
 
 describe("results open cleanly in an independent reader", () => {
   test.each(files)("%s", async (file) => {
