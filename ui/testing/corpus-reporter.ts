@@ -11,6 +11,6 @@ export default class CorpusReporter implements Reporter {
         if (result.state === "skipped" && result.note === CORPUS_SKIP_NOTE) skipped++;
       }
     }
-    if (skipped > 0) console.log(`Skipped ${skipped} test${skipped === 1 ? "" : "s"} that need the shared corpus, missing at ${CORPUS_DIR}.`);
+    if (skipped > 0) console.log(`Skipped ${skipped} test${skipped === 1 ? " that needs" : "s that need"} the shared corpus, missing at ${CORPUS_DIR}.`);
   }
 }

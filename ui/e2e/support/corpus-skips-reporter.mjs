@@ -15,5 +15,5 @@ export default async function* corpusSkips(source) {
   }
   if (tests + groups === 0) return;
   const what = [tests && counted(tests, "test", "tests"), groups && counted(groups, "group of tests", "groups of tests")].filter(Boolean);
-  yield `Skipped ${what.join(" and ")} that need the shared corpus, missing at ${corpusDir}.\n`;
+  yield `Skipped ${what.join(" and ")} that ${tests + groups === 1 ? "needs" : "need"} the shared corpus, missing at ${corpusDir}.\n`;
 }
