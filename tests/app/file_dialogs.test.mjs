@@ -6,7 +6,7 @@ import { execFile } from "node:child_process";
 import { promisify } from "node:util";
 import { copyFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
-import { corpusDir, launchApp } from "./lib/app.mjs";
+import { corpusDir, launchApp, needsCorpus } from "./lib/app.mjs";
 
 const ipc = `
   const [command, args, done] = arguments;
@@ -50,7 +50,7 @@ describe("file dialogs", () => {
   });
   after(() => app?.quit());
 
-  test("open gives the chosen path", async () => {
+  test("open gives the chosen path", needsCorpus, async () => {
     const pdf = path.join(app.home.work, "Chosen File.pdf");
     copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), pdf);
     const args = { multiple: false, directory: false, filters: [{ name: "PDF", extensions: ["pdf"] }] };
@@ -82,7 +82,7 @@ describe("file dialogs", () => {
     assert.equal(await answer("shell.save_dialog", { defaultPath: "a.pdf" }, "Save as", [{ key: "Escape" }]), null);
   });
 
-  test("save gives the typed path, and asks before replacing a file", async () => {
+  test("save gives the typed path, and asks before replacing a file", needsCorpus, async () => {
     const target = path.join(app.home.work, "Saved Copy.pdf");
     const filters = [{ name: "PDF", extensions: ["pdf"] }];
     const fresh = await answer("shell.save_dialog", { defaultPath: "Saved Copy.pdf", filters }, "Save as", [

@@ -7,7 +7,7 @@ import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { corpusDir, launchApp } from "./lib/app.mjs";
+import { corpusDir, launchApp, needsCorpus } from "./lib/app.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 let app;
@@ -50,7 +50,7 @@ async function dragFiles(files, route) {
   x11("mouseup", "1");
 }
 
-test("dropped files arrive as paths with the drop position, after enter and over", async () => {
+test("dropped files arrive as paths with the drop position, after enter and over", needsCorpus, async () => {
   const first = path.join(app.home.work, "Dropped Report.PDF");
   const second = path.join(app.home.work, "notes é.txt");
   copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), first);

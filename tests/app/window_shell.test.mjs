@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { copyFileSync, existsSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { binary, corpusDir, launchApp, makeHome, secondLaunch } from "./lib/app.mjs";
+import { binary, corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib/app.mjs";
 
 // Runs in the page: one host call, answered as { status, type, body }.
 const ipc = `
@@ -166,7 +166,7 @@ describe("the app window", () => {
     assert.match(policy, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]{43}='; /);
   });
 
-  test("a later launch brings the window forward; its relative PDF name is judged from the running copy's folder", async () => {
+  test("a later launch brings the window forward; its relative PDF name is judged from the running copy's folder", needsCorpus, async () => {
     await app.session.execute(recordEvent, "open-file");
     const sample = path.join(corpusDir, "tracemonkey.pdf");
     // The running copy works in home.work (launchApp's default); the later launch elsewhere.

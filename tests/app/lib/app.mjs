@@ -9,7 +9,9 @@ import { startSession } from "./webdriver.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, "../../..");
-export const corpusDir = path.resolve(repoRoot, "../shared/corpus");
+// The shared corpus and the test option that skips a test when it is missing: one definition
+// for the browser tests and these.
+export { corpusDir, needsCorpus } from "../../../ui/e2e/support/corpus.mjs";
 export const binary = process.env.QUILLET_BINARY ?? path.join(repoRoot, "build/quillet-pdf");
 
 // The app's last processes can still be writing into the home for a moment after the

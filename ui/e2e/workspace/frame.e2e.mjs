@@ -6,7 +6,7 @@ import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import { corpusCopy, corpusDir, drawnPages, openCorpus, pageIndicator } from "./support/workspace.mjs";
+import { corpusCopy, corpusDir, drawnPages, needsCorpus, openCorpus, pageIndicator } from "./support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -28,7 +28,7 @@ async function waitForSettings(host, check, timeout = 5000) {
   assert.fail(`settings never matched: ${JSON.stringify(settings)}`);
 }
 
-test("hiding the rail and the page strip is remembered across a restart; a category tab shows the rail again", async (t) => {
+test("hiding the rail and the page strip is remembered across a restart; a category tab shows the rail again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await rail(page).getByRole("button", { name: "Hide tools" }).click();
@@ -51,7 +51,7 @@ test("hiding the rail and the page strip is remembered across a restart; a categ
   assert.equal(settings.thumbsOpen, false);
 });
 
-test("a dropped .PDF opens, other files are ignored, and nothing opens while a tool is shown", async (t) => {
+test("a dropped .PDF opens, other files are ignored, and nothing opens while a tool is shown", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
   const picture = join(host.dir, "photo.png");
@@ -82,7 +82,7 @@ test("a dropped .PDF opens, other files are ignored, and nothing opens while a t
   await page.getByRole("tab", { name: "other.pdf", selected: true }).waitFor();
 });
 
-test("on a document opened with a password, tools show the password panel; only Unlock PDF starts", async (t) => {
+test("on a document opened with a password, tools show the password panel; only Unlock PDF starts", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
   await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
@@ -112,7 +112,7 @@ test("on a document opened with a password, tools show the password panel; only 
   assert.equal(await rail(page).locator('[aria-current="true"]').textContent(), "Unlock PDF");
 });
 
-test("a one-click tool changes the document and goes; one that fails says so and changes nothing", async (t) => {
+test("a one-click tool changes the document and goes; one that fails says so and changes nothing", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf");
   assert.equal(await page.getByRole("button", { name: "Undo" }).isDisabled(), true);
@@ -136,7 +136,7 @@ test("a one-click tool changes the document and goes; one that fails says so and
   await page.waitForFunction(() => document.querySelector('[aria-label="Undo"]').disabled);
 });
 
-test("a tool started at Home asks for a PDF, opens it, then opens on it in its own category tab", async (t) => {
+test("a tool started at Home asks for a PDF, opens it, then opens on it in its own category tab", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf");
   await page.getByRole("tablist", { name: "Tools" }).getByRole("tab", { name: "Edit & sign" }).click();
@@ -169,7 +169,7 @@ test("a tool that makes documents opens as a page over Home with a way back", as
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
 });
 
-test("the toolbar opens and saves files, and undo and redo step through the history", async (t) => {
+test("the toolbar opens and saves files, and undo and redo step through the history", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   assert.equal(await page.getByRole("button", { name: "Undo" }).isDisabled(), true);
@@ -206,7 +206,7 @@ test("the toolbar opens and saves files, and undo and redo step through the hist
   assert.deepEqual(await tabNames(page), ["Home", "tracemonkey.pdf"]);
 });
 
-test("the title bar's Settings button opens the settings panel over the frame, and it closes again", async (t) => {
+test("the title bar's Settings button opens the settings panel over the frame, and it closes again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await page.getByRole("banner").getByRole("button", { name: "Settings" }).click();

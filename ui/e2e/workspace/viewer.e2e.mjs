@@ -2,16 +2,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import {
-  drawnPages,
-  openCorpus,
-  pageIndicator,
-  scrollAndPageTop,
-  scrollViewerToPage,
-  viewer,
-  waitForPageAtTop,
-  zoomLabel,
-} from "./support/workspace.mjs";
+import { drawnPages, needsCorpus, openCorpus, pageIndicator, scrollAndPageTop, scrollViewerToPage, viewer, waitForPageAtTop, zoomLabel } from "./support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -20,7 +11,7 @@ const drawnIndexes = (page) =>
   drawnPages(page).evaluateAll((images) => images.map((img) => Number(img.closest(".page-box").dataset.page)).sort((a, b) => a - b));
 const stripImages = (page) => page.locator(".page-strip img").count();
 
-test("only pages near the view are drawn, and pages drawn once stay drawn", async (t) => {
+test("only pages near the view are drawn, and pages drawn once stay drawn", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey_500pages.pdf");
   await drawnPages(page).first().waitFor();
@@ -43,7 +34,7 @@ test("only pages near the view are drawn, and pages drawn once stay drawn", asyn
   assert.deepEqual(pageErrors, []);
 });
 
-test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and never redraws", async (t) => {
+test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and never redraws", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t, { viewport: { width: 1000, height: 800 } });
   await openCorpus(page, host, "tracemonkey.pdf");
   await drawnPages(page).first().waitFor();
@@ -80,7 +71,7 @@ test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and
   assert.equal(imageWidth, 1600);
 });
 
-test("the page indicator follows the scroll, and a page-strip pick brings that page to the top", async (t) => {
+test("the page indicator follows the scroll, and a page-strip pick brings that page to the top", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await drawnPages(page).first().waitFor();
@@ -108,7 +99,7 @@ test("the page indicator follows the scroll, and a page-strip pick brings that p
   assert.ok(Math.abs(scrollTop - top) < 2);
 });
 
-test("portrait and landscape pages share one width and keep their own heights", async (t) => {
+test("portrait and landscape pages share one width and keep their own heights", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf");
   await drawnPages(page).first().waitFor();
@@ -120,7 +111,7 @@ test("portrait and landscape pages share one width and keep their own heights", 
   assert.notEqual(sizes[0][1], sizes[1][1]);
 });
 
-test("an XFA form shows the notice instead of pages and still reports its page count", async (t) => {
+test("an XFA form shows the notice instead of pages and still reports its page count", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "xfa_issue14315.pdf");
   await page.getByRole("heading", { name: "This is an Adobe XFA form" }).waitFor();
@@ -128,7 +119,7 @@ test("an XFA form shows the notice instead of pages and still reports its page c
   assert.equal(await pageIndicator(page).textContent(), "1 / 1");
 });
 
-test("the page strip can be hidden and shown again", async (t) => {
+test("the page strip can be hidden and shown again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await page.getByRole("button", { name: "Hide pages" }).click();
