@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import { corpusCopy, openCorpus } from "../workspace/support/workspace.mjs";
+import { corpusCopy, needsCorpus, openCorpus } from "../workspace/support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -21,7 +21,7 @@ test("a failing view shows the error screen over the whole window, and Try again
   assert.equal(await page.getByText("Something went wrong on this screen.").count(), 0);
 });
 
-test("a failing view keeps the open documents: the quit question still asks, and Try again brings the tabs back", async (t) => {
+test("a failing view keeps the open documents: the quit question still asks, and Try again brings the tabs back", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await openCorpus(page, host, "rotation.pdf");

@@ -218,7 +218,7 @@ test("the title bar's Settings button opens the settings panel over the frame, a
   assert.equal(await pageIndicator(page).textContent(), "1 / 14");
 });
 
-test("a damaged file or one past the limit, handed over or dropped while a document is open, is told over the workspace", async (t) => {
+test("a damaged file or one past the limit, handed over or dropped while a document is open, is told over the workspace", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf", "1.pdf");
   const workspace = page.getByRole("main", { name: "Workspace" });
@@ -246,7 +246,7 @@ test("a damaged file or one past the limit, handed over or dropped while a docum
   await page.getByRole("tab", { name: "12.pdf", selected: true }).waitFor();
 });
 
-test("a one-click tool that fails after its panel was closed says so: the panel again, or a notice on another document", async (t) => {
+test("a one-click tool that fails after its panel was closed says so: the panel again, or a notice on another document", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf");
   await openCorpus(page, host, "tracemonkey.pdf");
@@ -283,7 +283,7 @@ test("a one-click tool that fails after its panel was closed says so: the panel 
   assert.equal(await page.getByRole("complementary", { name: "Flatten form" }).count(), 0);
 });
 
-test("undo returns to the password-protected original, and redo goes forward again", async (t) => {
+test("undo returns to the password-protected original, and redo goes forward again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
   await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
