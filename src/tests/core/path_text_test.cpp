@@ -16,7 +16,7 @@ TEST(PathText, RoundTripsEveryPathAndGivesValidUtf8) {
         {"/home/ann/caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x84.pdf", "/home/ann/caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x84.pdf"},
         // Latin-1 names: each byte that is not UTF-8 becomes NUL and two hex digits.
         {"/srv/Caf\xE9.pdf", std::string("/srv/Caf\0e9.pdf", 15)},
-        {"/srv/\xC9t\xE9/r\xE9sum\xE9.PDF", std::string("/srv/\0c9t\0e9/r\0e9sum\0e9.PDF", 29)},
+        {"/srv/\xC9t\xE9/r\xE9sum\xE9.PDF", std::string("/srv/\0c9t\0e9/r\0e9sum\0e9.PDF", 27)},
         // Truncated, overlong, surrogate and out-of-range sequences are escaped byte by byte,
         // the valid characters beside them kept.
         {"a\xC3", std::string("a\0c3", 4)},

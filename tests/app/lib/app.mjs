@@ -54,7 +54,7 @@ export function makeHome() {
 
 // A word for sh that gives exactly these bytes, whatever they are: file names that are not
 // UTF-8 cannot be JavaScript strings, so they go through printf's octal escapes.
-function shellBytes(argument) {
+export function shellBytes(argument) {
   const bytes = Buffer.isBuffer(argument) ? argument : Buffer.from(argument);
   return `"$(printf '${[...bytes].map((b) => "\\" + b.toString(8).padStart(3, "0")).join("")}')"`;
 }
