@@ -94,6 +94,8 @@ test("files dragged over the window and taken away again end with a leave", asyn
 test("a dropped file whose name is not UTF-8 arrives as a path the host reads back", async () => {
   const latin1 = Buffer.concat([Buffer.from(app.home.work + "/"), Buffer.from("Pr\u00e9vu.pdf", "latin1")]);
   writeFileSync(latin1, tinyPdf(1));
+  // The last drag ended where the next begins; a move there would wait for motion forever.
+  x11("mousemove", "--sync", "500", "500");
   await dragFiles([latin1], [[400, 300], [600, 400], [610, 405]]);
   await app.session.waitFor("return window.__drops.some((e) => e.type === 'drop')");
   const [dropped] = (await app.session.execute("return window.__drops")).at(-1).paths;
