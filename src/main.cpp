@@ -9,18 +9,19 @@
 #include <string>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "core/asset_table.h"
 #include "core/command_dispatcher.h"
 #include "core/content_policy.h"
 #include "core/host_environment.h"
+#include "core/json_text.h"
+#include "core/path_text.h"
 #include "core/single_instance.h"
 #include "core/usage_ping.h"
 #include "core/user_dirs.h"
 #include "platform/linux/app_scheme.h"
 #include "platform/linux/app_window.h"
 #include "platform/linux/automation.h"
+#include "platform/linux/crash_recovery.h"
 #include "platform/linux/event_channel.h"
 #include "platform/linux/file_dialogs.h"
 #include "platform/linux/file_drop.h"
@@ -95,13 +96,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::ShellOperations> shell;
 
     // 2. The single-instance handler: a later launch's PDF goes to the interface, and the
-    // window comes forward. A relative name is judged from this copy's working folder.
+    // window comes forward. A relative name is judged from the folder that launch was made
+    // in, which it sends along.
     std::unique_ptr<platform::LaunchWatcher> launches;
     if (*instance) {
         launches = std::make_unique<platform::LaunchWatcher>(**instance, [&](const core::LaunchMessage& message) {
-            if (auto pdf = core::first_existing_pdf(message.argv); pdf && events) {
-                events->emit("open-file", nlohmann::json(*pdf).dump(-1, ' ', false,
-                                                                    nlohmann::json::error_handler_t::replace));
+            if (auto pdf = core::launched_pdf(message); pdf && events) {
+                events->emit("open-file", core::json_string_text(core::path_to_text(*pdf)));
             }
             if (window) window->present();
         });
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
 
     // 3. The window `main` and the web view showing index.html.
     window = std::make_unique<platform::AppWindow>(assets, [&] {
-        if (shell) shell->request_close();
+        return shell && shell->ask_interface_to_close();
     });
     dialogs.set_parent(window->gtk());
 
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     if (automation_support) automation_support->set_view(view);
 
     events = std::make_unique<platform::EventChannel>(view);
+    platform::CrashRecovery crash_recovery(view);
     platform::FileHandoffService file_handoffs(view, dispatcher.handoffs());
     platform::WindowDrag drag(GTK_WIDGET(view));
     platform::FileDrop drop(GTK_WIDGET(view), *events);

@@ -5,6 +5,7 @@ export { imageFilter, pdfFilter, saveFilterFor } from "./filters";
 export type { DialogFilter } from "./filters";
 export { fileNameOf, pathExists, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
 export { mimeTypeOf } from "./mime";
+export { displayPath } from "./path-text";
 export { mergeSettings, readSettings, updateSettings, writeSettings } from "./settings";
 export type { Settings } from "./settings";
 export {
