@@ -8,12 +8,15 @@
 // Each change appends a short PDF comment after the file's end marker: a new 20 MB array that
 // loads as before, which is what a tool's result costs the store (a new array, a new renderer).
 //
+// Earlier versions that the store keeps out of the web process sit in the host's private
+// files under the cache folder; their total is shown as "history on disk".
+//
 // Then everything is closed again; with --rounds N the whole round repeats, which tells memory
 // kept for reuse (flat from round to round) from memory that piles up.
 //
 //   bench/engine/run-in-app.sh memory-with-history.mjs [--settle SECONDS] [--rounds N]
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readdirSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { secondLaunch } from "../../tests/app/lib/app.mjs";
@@ -65,6 +68,17 @@ function heldBytes(state) {
     (sum, doc) => sum + doc.size + doc.pastSizes.reduce((a, b) => a + b, 0) + doc.futureSizes.reduce((a, b) => a + b, 0),
     0,
   );
+}
+
+/** Bytes in the host's history files (every run folder under the private home's cache). */
+function historyOnDisk(home) {
+  const root = path.join(home.cache, "com.quillet.pdf", "history");
+  if (!existsSync(root)) return 0;
+  let total = 0;
+  for (const run of readdirSync(root)) {
+    for (const name of readdirSync(path.join(root, run))) total += statSync(path.join(root, run, name)).size;
+  }
+  return total;
 }
 
 const stages = [];
@@ -131,7 +145,7 @@ await withApp(async ({ session, home }) => {
     await settle();
     const memory = webProcessMemory(session);
     const state = await storeState(session);
-    stages.push({ label, memory, held: heldBytes(state), documents: state.documents.length });
+    stages.push({ label, memory, held: heldBytes(state), disk: historyOnDisk(home), documents: state.documents.length });
   };
 
   await measure("home, nothing open");
@@ -149,8 +163,8 @@ await withApp(async ({ session, home }) => {
 
 console.log(`web process memory (settled ${settleSeconds} s before each reading)`);
 printTable(
-  ["stage", "documents", "bytes held by the store", "web process RSS", "web process PSS"],
-  stages.map((s) => [s.label, String(s.documents), mb(s.held), mb(s.memory.rss), mb(s.memory.pss)]),
+  ["stage", "documents", "bytes held by the store", "history on disk", "web process RSS", "web process PSS"],
+  stages.map((s) => [s.label, String(s.documents), mb(s.held), mb(s.disk), mb(s.memory.rss), mb(s.memory.pss)]),
 );
 const [, open, full] = stages;
 console.log(`PSS growth from the undo history: ${mb(full.memory.pss - open.memory.pss)} for ${mb(full.held - open.held)} of history held`);
