@@ -30,6 +30,8 @@ const roundsArg = process.argv.indexOf("--rounds");
 const rounds = roundsArg > 0 ? Math.max(1, Number(process.argv[roundsArg + 1]) || 1) : 1;
 const DOCUMENTS = 12;
 const STEPS = 12;
+// Generous: a busy machine can take minutes to load and draw a 20 MB document.
+const LOAD_TIMEOUT = 600000;
 const TABS = '[role=tablist][aria-label="Home and open documents"]';
 
 /**
@@ -87,9 +89,9 @@ const replaceTimes = [];
 /** Hands every file to the running app by a second launch and waits for its first page. */
 async function openAll(session, home, files) {
   for (const file of files) {
-    await secondLaunch(home, [file]);
-    await waitForActiveDocument(session, path.basename(file), { timeout: 120000 });
-    await session.waitFor(pageOneShown, { timeout: 120000 });
+    await secondLaunch(home, [file], { timeout: 60000 });
+    await waitForActiveDocument(session, path.basename(file), { timeout: LOAD_TIMEOUT });
+    await session.waitFor(pageOneShown, { timeout: LOAD_TIMEOUT });
   }
 }
 
@@ -123,7 +125,7 @@ async function changeAll(session, files) {
         throw new Error(`change ${step} did not land in ${name}: ${JSON.stringify(now)}`);
       }
     }
-    await session.waitFor(pageOneShown, { timeout: 120000 });
+    await session.waitFor(pageOneShown, { timeout: LOAD_TIMEOUT });
   }
 }
 
