@@ -12,6 +12,8 @@
 #include "core/asset_table.h"
 #include "core/command_dispatcher.h"
 #include "core/content_policy.h"
+#include "core/history_commands.h"
+#include "core/history_files.h"
 #include "core/host_environment.h"
 #include "core/json_text.h"
 #include "core/path_text.h"
@@ -27,6 +29,7 @@
 #include "platform/linux/file_drop.h"
 #include "platform/linux/file_handoff_service.h"
 #include "platform/linux/gio_desktop.h"
+#include "platform/linux/history_reset.h"
 #include "platform/linux/ipc_router.h"
 #include "platform/linux/launch_watcher.h"
 #include "platform/linux/protocol/web_extension_location.h"
@@ -112,7 +115,13 @@ int main(int argc, char** argv) {
     platform::FileDialogs dialogs;
     platform::GioDesktop desktop;
     auto environment = core::HostEnvironment::from_process(argc, argv);
+    // Earlier versions of documents for undo live in private files of this run, removed when
+    // it ends; what runs that could not remove theirs left goes first.
+    const std::string history_root = core::history_root_from_process();
+    core::HistoryFiles::remove_stale_runs(history_root);
+    core::HistoryFiles history(history_root);
     core::CommandDispatcher dispatcher(environment, desktop, core::usage_ping_starter(environment.install_id_dir));
+    core::register_history_commands(dispatcher, history, dispatcher.handoffs());
     platform::IpcRouter router(dispatcher);
 
     // 3. The window `main` and the web view showing index.html.
@@ -143,6 +152,7 @@ int main(int argc, char** argv) {
     events = std::make_unique<platform::EventChannel>(view);
     platform::CrashRecovery crash_recovery(view);
     platform::FileHandoffService file_handoffs(view, dispatcher.handoffs());
+    platform::HistoryReset history_reset(view, history);
     platform::WindowDrag drag(GTK_WIDGET(view));
     platform::FileDrop drop(GTK_WIDGET(view), *events);
     shell = std::make_unique<platform::ShellOperations>(

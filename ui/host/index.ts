@@ -4,6 +4,7 @@ export type { OpenDialogOptions, OpenDialogResult, PickFilter, SaveDialogOptions
 export { imageFilter, pdfFilter, saveFilterFor } from "./filters";
 export type { DialogFilter } from "./filters";
 export { fileNameOf, pathExists, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
+export { historyDrop, historyGet, historyPut } from "./history";
 export { mimeTypeOf } from "./mime";
 export { displayPath } from "./path-text";
 export { mergeSettings, readSettings, updateSettings, writeSettings } from "./settings";

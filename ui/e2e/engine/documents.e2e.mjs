@@ -1,7 +1,7 @@
 // The open-documents store in Chromium with the fake host: the password prompt, the close and
 // quit dialogs, and the keyboard behaviour every modal dialog shares.
 import assert from "node:assert/strict";
-import { copyFileSync, readFileSync } from "node:fs";
+import { copyFileSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
 import { corpusDir, createEnginePages, needsCorpus } from "./support/engine-page.mjs";
@@ -203,4 +203,40 @@ test("a dialog that may not be closed ignores Escape and the backdrop but keeps 
   await page.evaluate(() => window.__harness.showLockedDialog(false));
   await dialog.waitFor({ state: "detached" });
   assert.equal(await focusedName(page), "Outside");
+});
+
+test("undo reads earlier versions back from the host once they left memory; closing forgets them", async (t) => {
+  const { page, host } = await pages.open(t);
+  const original = corpusPath(host, "tracemonkey.pdf");
+  const second = corpusPath(host, "rotation.pdf");
+  const third = corpusPath(host, "hello_world_rotated.pdf");
+  await page.evaluate(async ([p, a, b]) => {
+    const harness = window.__harness;
+    await harness.documents.openPath(p);
+    const replace = harness.documents.replace;
+    await replace(await harness.readFile(a));
+    await replace(await harness.readFile(b));
+  }, [original, second, third]);
+  await host.waitForCommand("history_put", { count: 2 });
+  const pageCount = () => page.evaluate(() => window.__harness.documents.doc?.renderer.meta.length);
+  assert.equal(await pageCount(), 5);
+
+  // The newest step is kept in memory; the original is only with the host by now.
+  await page.evaluate(() => window.__harness.documents.undo());
+  await page.waitForFunction(() => window.__harness.documents.doc?.renderer.meta.length === 2);
+  assert.equal(host.commands().includes("history_get"), false);
+  await page.evaluate(() => window.__harness.documents.undo());
+  await page.waitForFunction(() => window.__harness.documents.doc?.renderer.meta.length === 14);
+  assert.equal(host.calls.filter((call) => call.command === "history_get").length, 1);
+  assert.equal(await page.locator("#error").textContent(), "");
+
+  await page.evaluate(() => {
+    const { documents } = window.__harness;
+    documents.closeTab(documents.activeId);
+  });
+  await page.getByRole("button", { name: "Discard & close" }).click();
+  await page.waitForFunction(() => window.__harness.documents.tabs.length === 0);
+  const puts = host.calls.filter((call) => call.command === "history_put").length;
+  await host.waitForCommand("history_drop", { count: puts });
+  assert.deepEqual(readdirSync(join(host.dir, "history")), []);
 });

@@ -190,9 +190,13 @@ describe("history", () => {
   it("keeps only the twelve most recent earlier versions", async () => {
     const replace = h.store.replaceFor("t0");
     for (let n = 1; n <= 13; n++) await replace(pdfs[n]);
-    expect(active()!.past).toEqual(pdfs.slice(1, 13));
-    for (let n = 0; n < 12; n++) await h.store.undo();
-    expect(active()!.bytes).toBe(pdfs[1]);
+    expect(active()!.past.map((step) => step.size)).toEqual(pdfs.slice(1, 13).map((bytes) => bytes.length));
+    const restored: Uint8Array[] = [];
+    for (let n = 0; n < 12; n++) {
+      await h.store.undo();
+      restored.push(active()!.bytes);
+    }
+    expect(restored).toEqual(pdfs.slice(1, 13).reverse());
     expect(active()!.past).toHaveLength(0);
     expect(active()!.future).toHaveLength(12);
     const rev = active()!.rev;
@@ -207,7 +211,9 @@ describe("history", () => {
     expect(active()!.future).toHaveLength(1);
     await replace(pdfs[2]);
     expect(active()!.future).toEqual([]);
-    expect(active()!.past).toEqual([pdfs[0]]);
+    expect(active()!.past).toHaveLength(1);
+    await h.store.undo();
+    expect(active()!.bytes).toEqual(pdfs[0]);
   });
 
   it("returns to the same bytes with a new revision after undo and redo, still dirty", async () => {

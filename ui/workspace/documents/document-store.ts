@@ -7,7 +7,9 @@ import {
   UPDATE_FALLBACK,
   proposedSaveName,
 } from "./document-texts";
-import { afterRedo, afterReplace, afterUndo, type History } from "./history";
+import { afterRedo, afterReplace, afterUndo, type History, type HistoryStep } from "./history";
+import { HistoryKeeper } from "./history-keeper";
+import { memoryHistoryStash } from "./history-stash";
 import { loadFailureText } from "./load-failure";
 import type { DocumentState, DocumentStoreDeps, OpenDocument } from "./types";
 import { hasXfaMarker } from "./xfa-marker";
@@ -39,8 +41,12 @@ export class DocumentStore {
   private running = true;
   private quitAnswer: ((quit: boolean) => void) | null = null;
   private quitQuestion: Promise<boolean> | null = null;
+  /** Where history steps keep their bytes, within the budget shared by all documents. */
+  private readonly history: HistoryKeeper;
 
-  constructor(private readonly deps: DocumentStoreDeps) {}
+  constructor(private readonly deps: DocumentStoreDeps) {
+    this.history = new HistoryKeeper(deps.historyStash ?? memoryHistoryStash(), deps.historyLimits);
+  }
 
   readonly subscribe = (listener: () => void): (() => void) => {
     this.listeners.add(listener);
@@ -51,6 +57,9 @@ export class DocumentStore {
 
   private update(change: Partial<DocumentState>): void {
     if (!this.running) return;
+    if (change.activeId) this.history.touch(change.activeId);
+    // Every new set of histories is held to the shared budget before anyone sees it.
+    if (change.docs) change = { ...change, docs: this.history.settle(change.docs) };
     this.state = { ...this.state, ...change };
     for (const listener of [...this.listeners]) listener();
   }
@@ -177,25 +186,34 @@ export class DocumentStore {
   replaceFor(id: string | null): (bytes: Uint8Array, name?: string) => Promise<void> {
     return async (bytes, name) => {
       if (!this.find(id)) return;
-      const failure = await this.install(id!, bytes, (current) => afterReplace(current, bytes), name);
+      const failure = await this.install(id!, bytes, (current) => afterReplace(current, bytes, this.history.keep(current.bytes)), name);
       if (failure === null) return;
       this.update({ error: failure });
       throw new UserFacingError(failure);
     };
   }
 
-  readonly undo = (): Promise<void> => this.step(afterUndo);
-  readonly redo = (): Promise<void> => this.step(afterRedo);
+  readonly undo = (): Promise<void> => this.step((doc) => doc.past.at(-1), afterUndo);
+  readonly redo = (): Promise<void> => this.step((doc) => doc.future.at(-1), afterRedo);
 
-  private async step(move: (history: History) => History | null): Promise<void> {
+  private async step(
+    pick: (doc: OpenDocument) => HistoryStep | undefined,
+    move: (history: History, step: HistoryStep, bytes: Uint8Array, kept: HistoryStep) => History | null,
+  ): Promise<void> {
     const doc = this.find(this.state.activeId);
-    const target = doc && move(doc);
-    if (!doc || !target) return;
-    const failure = await this.install(doc.id, target.bytes, (current) => {
-      const next = move(current);
-      // Only the step that was loaded may be installed; a change meanwhile voids it.
-      return next && next.bytes === target.bytes ? next : null;
-    });
+    const step = doc && pick(doc);
+    if (!doc || !step) return;
+    let bytes: Uint8Array;
+    try {
+      bytes = await this.history.read(step);
+    } catch (error) {
+      // A step dropped meanwhile (by the budget or a newer change) leaves nothing to report.
+      const current = this.find(doc.id);
+      if (current && pick(current) === step) this.fail(loadFailureText(error, UPDATE_FALLBACK));
+      return;
+    }
+    // Only the step that was loaded may be installed; a change meanwhile voids it.
+    const failure = await this.install(doc.id, bytes, (current) => move(current, step, bytes, this.history.keep(current.bytes)));
     if (failure !== null) this.fail(failure);
   }
 
@@ -224,6 +242,7 @@ export class DocumentStore {
       return null;
     }
     current.renderer.destroy();
+    this.history.touch(id);
     this.replaceRecord(id, {
       ...history,
       renderer,
@@ -334,6 +353,7 @@ export class DocumentStore {
   /** Destroys every renderer; loads still running destroy theirs when they finish. */
   dispose(): void {
     for (const doc of this.state.docs) doc.renderer.destroy();
+    this.history.releaseAll();
     this.answerQuit(false);
     this.state = INITIAL_STATE;
     this.running = false;
