@@ -167,11 +167,13 @@ describe("password prompt", () => {
     await h.store.replaceFor("t0")(pdfs[0]);
     await h.store.undo();
     expect(state().error).toBeNull();
-    expect(active()).toMatchObject({ bytes: original, past: [], future: [pdfs[0]], encrypted: true, password: "s3cret" });
+    expect(active()).toMatchObject({ bytes: original, past: [], encrypted: true, password: "s3cret" });
+    expect(active()!.future.map((step) => step.size)).toEqual([pdfs[0].length]);
     expect(active()!.renderer.meta).toHaveLength(1);
     await h.store.redo();
     expect(state().error).toBeNull();
-    expect(active()).toMatchObject({ bytes: pdfs[0], past: [original], future: [] });
+    expect(active()).toMatchObject({ bytes: pdfs[0], future: [] });
+    expect(active()!.past.map((step) => step.size)).toEqual([original.length]);
   });
 
   it("keeps encrypted and the password through changes", async () => {
