@@ -6,7 +6,8 @@ FileRecord read_file(const Statement& st) {
   return FileRecord{st.column_text(0), st.column_int(1), st.column_text(2), st.column_text(3),
                     st.column_int(4),  st.column_text(5), st.column_int(6)};
 }
-constexpr const char* kColumns = "SELECT id, user_id, name, mime_type, size, sha256, created_at FROM files ";
+// Joined with each query at compile time.
+#define FILE_COLUMNS "SELECT id, user_id, name, mime_type, size, sha256, created_at FROM files "
 }  // namespace
 
 void SqliteFileStore::add(const FileRecord& f) {
@@ -21,7 +22,7 @@ void SqliteFileStore::add(const FileRecord& f) {
 
 std::vector<FileRecord> SqliteFileStore::recent(int64_t user_id, int limit) {
   auto lock = db_.lock();
-  Statement st(db_.raw(), std::string(kColumns) + "WHERE user_id = ?1 ORDER BY created_at DESC, rowid DESC LIMIT ?2");
+  Statement st(db_.raw(), FILE_COLUMNS "WHERE user_id = ?1 ORDER BY created_at DESC, rowid DESC LIMIT ?2");
   st.bind(1, user_id).bind(2, int64_t{limit});
   std::vector<FileRecord> out;
   while (st.step()) out.push_back(read_file(st));
@@ -30,7 +31,7 @@ std::vector<FileRecord> SqliteFileStore::recent(int64_t user_id, int limit) {
 
 std::optional<FileRecord> SqliteFileStore::find(const std::string& id) {
   auto lock = db_.lock();
-  Statement st(db_.raw(), std::string(kColumns) + "WHERE id = ?1");
+  Statement st(db_.raw(), FILE_COLUMNS "WHERE id = ?1");
   st.bind(1, id);
   if (!st.step()) return std::nullopt;
   return read_file(st);

@@ -3,8 +3,8 @@
 namespace quillet::store {
 namespace {
 
-constexpr const char* kColumns =
-    "SELECT id, email, name, password_hash, disabled, totp_secret, totp_pending, totp_last_step, created_at FROM users ";
+// Joined with each query at compile time.
+#define USER_COLUMNS "SELECT id, email, name, password_hash, disabled, totp_secret, totp_pending, totp_last_step, created_at FROM users "
 
 UserRecord read_user(const Statement& st) {
   UserRecord u;
@@ -24,7 +24,7 @@ UserRecord read_user(const Statement& st) {
 
 std::optional<UserRecord> SqliteUserStore::find_by_email(const std::string& email) {
   auto lock = db_.lock();
-  Statement st(db_.raw(), std::string(kColumns) + "WHERE email = ?1");
+  Statement st(db_.raw(), USER_COLUMNS "WHERE email = ?1");
   st.bind(1, email);
   if (!st.step()) return std::nullopt;
   return read_user(st);
@@ -32,7 +32,7 @@ std::optional<UserRecord> SqliteUserStore::find_by_email(const std::string& emai
 
 std::optional<UserRecord> SqliteUserStore::find_by_id(int64_t id) {
   auto lock = db_.lock();
-  Statement st(db_.raw(), std::string(kColumns) + "WHERE id = ?1");
+  Statement st(db_.raw(), USER_COLUMNS "WHERE id = ?1");
   st.bind(1, id);
   if (!st.step()) return std::nullopt;
   return read_user(st);
@@ -52,7 +52,7 @@ std::optional<int64_t> SqliteUserStore::create(const std::string& email, const s
 
 std::vector<UserRecord> SqliteUserStore::list() {
   auto lock = db_.lock();
-  Statement st(db_.raw(), std::string(kColumns) + "ORDER BY id");
+  Statement st(db_.raw(), USER_COLUMNS "ORDER BY id");
   std::vector<UserRecord> out;
   while (st.step()) out.push_back(read_user(st));
   return out;
