@@ -97,7 +97,7 @@ TEST_F(BadInput, FormsWithoutAValidTokenAreRefused) {
 
 TEST_F(BadInput, SignInAfterwardsOnlyGoesToPathsOnThisSite) {
   create_account("next@example.com", "right password");
-  for (const std::string next : {"https://evil.example/", "//evil.example/x", "/\\evil.example", "javascript:alert(1)"}) {
+  for (const char* next : {"https://evil.example/", "//evil.example/x", "/\\evil.example", "javascript:alert(1)"}) {
     WebClient web(port_);
     auto result = web.post_form("/login", {{"csrf", web.form_token("/login")}, {"email", "next@example.com"},
                                            {"password", "right password"}, {"next", next}});

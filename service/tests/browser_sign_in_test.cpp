@@ -41,8 +41,8 @@ TEST_F(BrowserSignIn, PageSignsInAndSendsTheBrowserToTheLoopbackOnly) {
   WebClient web(port_);
   auto first = web.get(page_path());
   ASSERT_EQ(first->status, 303);  // not signed in on the website yet
-  std::string to_login = first->get_header_value("Location");
-  EXPECT_EQ(to_login.rfind("/login?next=%2Fdesktop-auth%3Fport%3D49152", 0), 0u) << to_login;
+  // The client library hands over Location decoded; on the wire the next path is URL-encoded.
+  EXPECT_EQ(first->get_header_value("Location"), "/login?next=" + page_path());
   web_login(web, "browser@example.com", "right password");
 
   std::string location = confirm(web);

@@ -47,7 +47,7 @@ TEST(Pkce, VerifierMustHashToTheChallenge) {
 TEST(Pkce, ChallengeIs43UrlSafeCharacters) {
   EXPECT_TRUE(pkce::is_valid_challenge(std::string(43, 'a')));
   EXPECT_TRUE(pkce::is_valid_challenge("nlI4tDrS07NHcSvlJ_P_hZlxs66s2eCJi0CH6iVwnR0"));
-  for (const std::string bad : {std::string(42, 'a'), std::string(44, 'a'), std::string(42, 'a') + "=",
+  for (const std::string& bad : {std::string(42, 'a'), std::string(44, 'a'), std::string(42, 'a') + "=",
                                 std::string(42, 'a') + "+", std::string(42, 'a') + "/"})
     EXPECT_FALSE(pkce::is_valid_challenge(bad)) << bad;
 }

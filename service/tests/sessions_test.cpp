@@ -19,7 +19,7 @@ TEST_F(Sessions, MeAnswersWithTheUserForAValidTokenOnly) {
   ASSERT_EQ(status, 200);
   EXPECT_EQ(user["email"], "me@example.com");
   EXPECT_EQ(user["name"], "Mia Example");
-  for (const std::string bad : {std::string(), std::string("nonsense"), std::string(43, 'A'), token + "x",
+  for (const std::string& bad : {std::string(), std::string("nonsense"), std::string(43, 'A'), token + "x",
                                 std::string(5000, 'a')}) {
     auto [s, body] = get_json("/api/auth/me", bad);
     EXPECT_EQ(s, 401) << bad.size();
