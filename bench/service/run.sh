@@ -4,7 +4,7 @@
 #    the password sign-in, /api/auth/me, and a static GET (the ceiling) on the same server;
 #  - the service's memory at rest and its peak under that load;
 #  - a 50 MB PDF uploaded to the Drive and downloaded through its signed link with curl.
-# Usage: bench/service/run.sh [seconds per load test, default 20]
+# Usage: bench/service/run.sh [seconds per load test, default 20]   (SKIP_LOAD=1: transfers only)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-20}"
@@ -69,6 +69,7 @@ run_load() {  # name, path, script
   printf '%-22s %10s req/s   p50 %8s ms   p99 %8s ms   (%s requests, %s errors)\n' "$name" "$rps" "$p50" "$p99" "$total" "$errors"
 }
 
+if [ "${SKIP_LOAD:-}" != 1 ]; then
 echo "== Quillet service on $base, 50 clients, ${seconds}s each (2 CPU cores shared)"
 : >"$work/empty.lua"
 run_load "static GET (ceiling)" /static/site.css "$work/empty.lua"
@@ -76,13 +77,14 @@ run_load "GET /api/auth/me" /api/auth/me "$work/me.lua"
 run_load "POST login (Argon2id)" /api/auth/desktop/login "$work/login.lua"
 peak_kb="$(hwm_kb)"
 printf 'memory: %d MB at rest, %d MB peak under load, %d MB after\n' $((rest_kb / 1024)) $((peak_kb / 1024)) $(($(rss_kb) / 1024))
+fi
 
 echo "== 50 MB PDF through the Drive"
 python3 - "$work/big.pdf" <<'PY'
 import os, sys
 body = os.urandom(50 * 1024 * 1024 - 200)
 with open(sys.argv[1], "wb") as f:
-    f.write(b"%PDF-1.7\n1 0 obj<</Length %d>>stream\n" % len(body))
+    f.write(b"%%PDF-1.7\n1 0 obj<</Length %d>>stream\n" % len(body))
     f.write(body)
     f.write(b"\nendstream endobj\ntrailer<<>>\n%%EOF\n")
 PY
