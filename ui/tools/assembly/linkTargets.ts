@@ -10,13 +10,13 @@ import {
   type PDFDocument,
   type PDFObject,
 } from "pdf-lib";
+import { bytesKey, readNameTree } from "./structure/destinations";
 
 const A = PDFName.of("A");
 const D = PDFName.of("D");
 const DEST = PDFName.of("Dest");
 const DESTS = PDFName.of("Dests");
 const GOTO = PDFName.of("GoTo");
-const KIDS = PDFName.of("Kids");
 const LINK = PDFName.of("Link");
 const NAMES = PDFName.of("Names");
 const NEXT = PDFName.of("Next");
@@ -134,8 +134,7 @@ function explicitArray(context: PDFContext, value: PDFObject | undefined): PDFAr
 }
 
 function nameKey(name: PDFName | PDFString | PDFHexString): string {
-  if (name instanceof PDFName) return name.decodeText();
-  return Array.from(name.asBytes(), (byte) => String.fromCharCode(byte)).join("");
+  return name instanceof PDFName ? name.decodeText() : bytesKey(name.asBytes());
 }
 
 /** Every named destination: the old /Dests dictionary and the /Names /Dests name tree. */
@@ -148,22 +147,7 @@ function readNamedDestinations(doc: PDFDocument): Map<string, PDFObject> {
   }
   const names = context.lookup(doc.catalog.get(NAMES));
   const tree = names instanceof PDFDict ? context.lookup(names.get(DESTS)) : undefined;
-  const pending: PDFObject[] = tree === undefined ? [] : [tree];
-  const seen = new Set<PDFObject>();
-  while (pending.length > 0) {
-    const node = context.lookup(pending.pop());
-    if (!(node instanceof PDFDict) || seen.has(node)) continue;
-    seen.add(node);
-    const leaves = context.lookup(node.get(NAMES));
-    if (leaves instanceof PDFArray) {
-      for (let i = 0; i + 1 < leaves.size(); i += 2) {
-        const key = context.lookup(leaves.get(i));
-        if ((key instanceof PDFString || key instanceof PDFHexString) && !named.has(nameKey(key))) named.set(nameKey(key), leaves.get(i + 1));
-      }
-    }
-    const kids = context.lookup(node.get(KIDS));
-    if (kids instanceof PDFArray) pending.push(...kids.asArray());
-  }
+  if (tree instanceof PDFDict) readNameTree(context, tree, named);
   return named;
 }
 

@@ -107,7 +107,8 @@ export class SourceDestinations {
   }
 }
 
-function readNameTree(context: PDFContext, node: PDFDict, into: Map<string, PDFObject>, seen: Set<PDFDict>, depth: number): void {
+/** Collects a name tree's leaves into `into` by key bytes; the first entry of a key wins. */
+export function readNameTree(context: PDFContext, node: PDFDict, into: Map<string, PDFObject>, seen: Set<PDFDict> = new Set(), depth = 0): void {
   if (seen.has(node) || depth > MAX_TREE_DEPTH) return;
   seen.add(node);
   const names = node.lookup(PDFName.of("Names"));
