@@ -7,17 +7,21 @@ import { inflateSync } from "node:zlib";
  * library, which would only show what is still reachable.
  */
 export function savedFileMentions(bytes: Uint8Array, text: string): boolean {
-  const needles = spellings(text);
-  return haystacks(bytes).some((hay) => needles.some((needle) => hay.includes(needle)));
+  const { literal, hex } = spellings(text);
+  return haystacks(bytes).some((hay) => {
+    const lower = hay.toLowerCase();
+    return literal.some((needle) => hay.includes(needle)) || hex.some((needle) => lower.includes(needle));
+  });
 }
 
-function spellings(text: string): string[] {
+/** Literal spellings compare exactly; hexadecimal ones in any letter case. */
+function spellings(text: string): { literal: string[]; hex: string[] } {
   const latin1 = text;
   const utf16 = Array.from(text, (char) => `\u0000${char}`).join("");
   const hex = (value: string) => Array.from(value, (char) => char.charCodeAt(0).toString(16).padStart(2, "0")).join("");
   // UTF-16 in a literal string may write its zero bytes as octal escapes.
   const escaped = ["\\000", "\\00", "\\0"].map((zero) => Array.from(text, (char) => `${zero}${char}`).join(""));
-  return [latin1, utf16, ...escaped, hex(latin1), hex(latin1).toUpperCase(), hex(utf16), hex(utf16).toUpperCase()];
+  return { literal: [latin1, utf16, ...escaped], hex: [hex(latin1), hex(utf16)] };
 }
 
 function haystacks(bytes: Uint8Array): string[] {

@@ -8,7 +8,7 @@ import { describe, expect, test } from "vitest";
 import { makeStructured, type TestStructure } from "../../testing/makeStructured";
 import { pageMarks } from "../../testing/makePdf";
 import { outlineLines, readStructure } from "../../testing/pdfjsStructure";
-import { savedBytesContain } from "../../testing/savedBytes";
+import { savedFileMentions } from "../../testing/leakSearch";
 import { buildFromPagePlan, copyPagesByIndex, mergePdfs, reversePages, rotateAllPages } from "../operations";
 
 const load = (bytes: Uint8Array) => PDFDocument.load(bytes, { updateMetadata: false });
@@ -45,7 +45,7 @@ describe("bookmarks", () => {
     const root = (await load(result)).catalog.lookup(PDFName.of("Outlines"), PDFDict);
     expect(root.get(PDFName.of("Count"))?.toString()).toBe("6"); // four top-level items and open Intro's two children
     for (const gone of ["Background of the removed page", "Secret chapter", "Leaf removed", "DroppedName", "RemovedStringTarget"]) {
-      expect(savedBytesContain(result, gone), gone).toBe(false);
+      expect(savedFileMentions(result, gone), gone).toBe(false);
     }
   });
 
@@ -154,7 +154,7 @@ describe("document information and XMP", () => {
       expect(text).toContain("<dc:title>Kept title</dc:title>");
       expect(text).toContain(`<pdf:Producer>${doc.getProducer()}</pdf:Producer>`);
       expect(text).toContain(`xmp:ModifyDate="${doc.getModificationDate()!.toISOString().replace(/\.\d{3}Z$/, "Z")}"`);
-      expect(savedBytesContain(result, "Other title")).toBe(false);
+      expect(savedFileMentions(result, "Other title")).toBe(false);
     }
   });
 });
@@ -172,7 +172,7 @@ describe("a plan that only turns pages changes the document in place", () => {
       expect(Buffer.from(stream.contents).toString("utf8")).toBe(
         `<x><pdf:Producer>${doc.getProducer()}</pdf:Producer><xmp:ModifyDate>${doc.getModificationDate()!.toISOString().replace(/\.\d{3}Z$/, "Z")}</xmp:ModifyDate></x>`,
       );
-      expect(savedBytesContain(turned, "2001-01-01T00:00:00Z")).toBe(false);
+      expect(savedFileMentions(turned, "2001-01-01T00:00:00Z")).toBe(false);
     }
   });
 
@@ -200,7 +200,7 @@ describe.skipIf(!existsSync(path.join(CORPUS, "manifest.json")))("real files", (
   test("nested_outline.pdf, pages 1 and 3: only their bookmarks stay, nested as before", async () => {
     const result = await copyPagesByIndex(await corpusFile("nested_outline.pdf"), [0, 2]);
     expect(outlineLines((await readStructure(result)).outline)).toEqual(["1. Introduction→1", "  1.2 Motivation→2"]);
-    for (const gone of ["1.1 Background", "2. Main Content", "3.2 Future Work"]) expect(savedBytesContain(result, gone), gone).toBe(false);
+    for (const gone of ["1.1 Background", "2. Main Content", "3.2 Future Work"]) expect(savedFileMentions(result, gone), gone).toBe(false);
   });
 
   test("labelled_pages.pdf, pages picked across its four ranges: each keeps its label", async () => {
