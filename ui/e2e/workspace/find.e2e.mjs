@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
 import { corpusCopy, drawnPages, needsCorpus, openCorpus, waitForPageAtTop } from "./support/workspace.mjs";
+import { openLockedCorpus } from "./support/locked.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -107,11 +108,7 @@ test("Ctrl+F opens find only with a document in the plain viewer, not at Home or
 
 test("find reads a document opened with a password", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
-  await page.getByRole("button", { name: "Open a PDF" }).waitFor();
-  await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
-  const dialog = page.getByRole("dialog", { name: "Password required" });
-  await dialog.getByPlaceholder("Password").fill("abc");
-  await dialog.getByRole("button", { name: "Open" }).click();
+  await openLockedCorpus(page, host);
   await drawnPages(page).first().waitFor();
 
   await page.keyboard.press("Control+f");

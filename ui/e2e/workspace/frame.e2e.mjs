@@ -7,6 +7,7 @@ import { join } from "node:path";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
 import { corpusCopy, corpusDir, drawnPages, needsCorpus, openCorpus, pageIndicator } from "./support/workspace.mjs";
+import { openLockedCorpus } from "./support/locked.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -84,11 +85,7 @@ test("a dropped .PDF opens, other files are ignored, and nothing opens while a t
 
 test("on a document opened with a password, tools show the password panel; only Unlock PDF starts", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
-  await page.getByRole("button", { name: "Open a PDF" }).waitFor();
-  await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
-  const dialog = page.getByRole("dialog", { name: "Password required" });
-  await dialog.getByPlaceholder("Password").fill("abc");
-  await dialog.getByRole("button", { name: "Open" }).click();
+  await openLockedCorpus(page, host);
   await page.getByRole("tab", { name: "issue6010_1.pdf", selected: true }).waitFor();
 
   for (const tool of ["Merge PDF", "Reverse pages", "Crop PDF", "Edit PDF"]) {
@@ -285,11 +282,7 @@ test("a one-click tool that fails after its panel was closed says so: the panel 
 
 test("undo returns to the password-protected original, and redo goes forward again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
-  await page.getByRole("button", { name: "Open a PDF" }).waitFor();
-  await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
-  const dialog = page.getByRole("dialog", { name: "Password required" });
-  await dialog.getByPlaceholder("Password").fill("abc");
-  await dialog.getByRole("button", { name: "Open" }).click();
+  await openLockedCorpus(page, host);
   await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 1");
 
   // The password removed, as the unlock tool's result would be.
