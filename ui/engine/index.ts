@@ -1,5 +1,6 @@
 export type {
   DocumentText,
+  DrawnPage,
   FileThumbnail,
   NormRect,
   PageImage,
