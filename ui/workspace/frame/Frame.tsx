@@ -29,9 +29,10 @@ export function Frame() {
   const showPage = useCallback((page: number) => dispatch({ type: "request-page", page }), []);
   const [find, findController] = useFind(showPage);
   const bytes = doc?.bytes;
+  const password = doc?.password ?? undefined;
   useLayoutEffect(() => {
     findController.close();
-    findController.setDocument(rev !== null && bytes ? { rev, bytes } : null);
+    findController.setDocument(rev !== null && bytes ? { rev, bytes, ...(password ? { password } : {}) } : null);
     // The revision names the bytes: they change together.
   }, [findController, rev]);
 
