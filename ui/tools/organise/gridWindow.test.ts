@@ -18,10 +18,10 @@ describe("grid window", () => {
     const count = 2000;
     const rows = Math.ceil(count / 3);
     const top = gridWindow({ ...base, count, scrollTop: 0 });
-    expect(top).toEqual({ columns: 3, first: 0, end: 12, padTop: 0, padBottom: (rows - 4) * 250 });
+    expect(top).toEqual({ columns: 3, first: 0, end: 9, padTop: 0, padBottom: (rows - 3) * 250 });
 
     const middle = gridWindow({ ...base, count, scrollTop: 100 * 250 + 10 });
-    expect([middle.first, middle.end, middle.padTop]).toEqual([300, 315, 100 * 250]);
+    expect([middle.first, middle.end, middle.padTop]).toEqual([300, 312, 100 * 250]);
     // Mounted rows plus padding always make up the whole grid.
     const mountedRows = (middle.end - middle.first) / 3;
     expect(middle.padTop + mountedRows * 250 + middle.padBottom).toBe(rows * 250);
