@@ -85,8 +85,8 @@ async function measureOpen(app, corpusName) {
     window.__benchReady = null;
     window.__benchPainted = null;
     const check = setInterval(() => {
-      const img = document.querySelector('.page-viewer img[alt="Page 1"]');
-      if (!img || !img.complete || img.naturalWidth === 0) return;
+      const canvas = document.querySelector('.page-viewer canvas[aria-label="Page 1"]');
+      if (!canvas || canvas.width === 0) return;
       clearInterval(check);
       window.__benchReady = Date.now();
       requestAnimationFrame(() => (window.__benchPainted = Date.now()));
