@@ -236,6 +236,8 @@ const results = await withApp(async ({ session, home }) => {
     }
   }
   const loadAverage = os.loadavg()[0];
+  // Comparing rendering modes needs only the opening figures.
+  if (process.env.BENCH_OPEN_ONLY === "1") return { open, engine, reference, loadAverage };
 
   // The large document, opened once more for the rest.
   await openBySecondLaunch(session, home, files[LARGE]);
@@ -264,10 +266,12 @@ for (const name of [SMALL, LARGE]) {
     `${(shown / reference[name]).toFixed(1)} × pdftoppm (${ms(reference[name])}); engine alone ${ms(median(engine[name]))}`,
   ]);
 }
-rows.push([`scroll 2000 pages at 60 pages/s (${scroll.seconds.toFixed(1)} s)`, `${scroll.over50} stalls > 50 ms (longest ${ms(scroll.longest)})`, `long tasks > 50 ms: ${scroll.longTasksOver50}; pages drawn on the way: ${scroll.drawnWhileScrolling}`]);
-rows.push(["page in view drawn after the scroll stopped", scroll.inView === null ? "not within 10 s" : ms(scroll.inView), scroll.label]);
-rows.push([`find "the": first highlight`, find.first === null ? "none" : ms(find.first), `count: ${find.counts.map((c) => `${c.text}@${c.at}`).join(", ")}; stalls > 50 ms while searching: ${find.typingStalls.over50} (longest ${ms(find.typingStalls.longest)})`]);
-rows.push([`find: Enter ×5`, `${find.enterStalls.over50} stalls > 50 ms (longest ${ms(find.enterStalls.longest)})`, `then at ${find.after}`]);
-rows.push(["web-process memory, after opening → after scrolling all twice", `${mb(memory.opened)} → ${mb(memory.scrolled)}`, `+${mb(memory.scrolled - memory.opened)}`]);
-rows.push(["organise: grid shown / thumbnails of the tiles in view", `${ms(organise.gridAt)} / ${organise.thumbsAt === null ? "not within 60 s" : ms(organise.thumbsAt)}`, `${organise.mountedTiles} tiles mounted`]);
+if (scroll) {
+  rows.push([`scroll 2000 pages at 60 pages/s (${scroll.seconds.toFixed(1)} s)`, `${scroll.over50} stalls > 50 ms (longest ${ms(scroll.longest)})`, `long tasks > 50 ms: ${scroll.longTasksOver50}; pages drawn on the way: ${scroll.drawnWhileScrolling}`]);
+  rows.push(["page in view drawn after the scroll stopped", scroll.inView === null ? "not within 10 s" : ms(scroll.inView), scroll.label]);
+  rows.push([`find "the": first highlight`, find.first === null ? "none" : ms(find.first), `count: ${find.counts.map((c) => `${c.text}@${c.at}`).join(", ")}; stalls > 50 ms while searching: ${find.typingStalls.over50} (longest ${ms(find.typingStalls.longest)})`]);
+  rows.push([`find: Enter ×5`, `${find.enterStalls.over50} stalls > 50 ms (longest ${ms(find.enterStalls.longest)})`, `then at ${find.after}`]);
+  rows.push(["web-process memory, after opening → after scrolling all twice", `${mb(memory.opened)} → ${mb(memory.scrolled)}`, `+${mb(memory.scrolled - memory.opened)}`]);
+  rows.push(["organise: grid shown / thumbnails of the tiles in view", `${ms(organise.gridAt)} / ${organise.thumbsAt === null ? "not within 60 s" : ms(organise.thumbsAt)}`, `${organise.mountedTiles} tiles mounted`]);
+}
 printTable(["measure", "figure", "beside it"], rows);

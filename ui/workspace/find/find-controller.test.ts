@@ -10,10 +10,16 @@ const docB: FindDocument = { rev: 2, bytes: new Uint8Array([2]) };
 
 /** A findText whose answers the test releases by hand, recording every call. */
 function controlledSearch() {
-  const calls: { bytes: Uint8Array; term: string; resolve: (r: PageRect[]) => void; reject: (e: unknown) => void }[] = [];
-  const findText: FindText = (bytes, term) =>
+  const calls: {
+    bytes: Uint8Array;
+    term: string;
+    progress: (r: PageRect[]) => void;
+    resolve: (r: PageRect[]) => void;
+    reject: (e: unknown) => void;
+  }[] = [];
+  const findText: FindText = (bytes, term, progress) =>
     new Promise((resolve, reject) => {
-      calls.push({ bytes, term, resolve, reject });
+      calls.push({ bytes, term, progress: (r) => progress.onProgress(r), resolve, reject });
     });
   return { findText, calls };
 }
@@ -53,6 +59,21 @@ describe("find: searching", () => {
     await vi.runAllTimersAsync();
     expect(count()).toBe("1 / 2");
     expect(shown).toEqual([2]);
+  });
+
+  it("shows the first match while the search goes on, and keeps the current match as the count grows", async () => {
+    const { find, calls, shown, count } = setup();
+    find.setDocument(docA);
+    find.open();
+    find.setTerm("the");
+    vi.advanceTimersByTime(250);
+    calls[0]!.progress([rect(0), rect(0, 0.5)]);
+    expect([count(), shown]).toEqual(["1 / 2", [0]]);
+    find.next();
+    calls[0]!.progress([rect(0), rect(0, 0.5), rect(9)]);
+    calls[0]!.resolve([rect(0), rect(0, 0.5), rect(9), rect(12)]);
+    await vi.runAllTimersAsync();
+    expect([count(), shown]).toEqual(["2 / 4", [0, 0]]);
   });
 
   it("runs no search for a term of spaces, and shows No results", () => {
