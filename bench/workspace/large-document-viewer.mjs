@@ -68,7 +68,7 @@ const engineOwn = (session, file) =>
   );
 
 /** Stall watcher: a 10 ms timer whose late firings are main-thread stalls; long tasks when reported. */
-const STALLS = `
+const STALLS = `{
   window.__stalls = { gaps: [], long: [], stop: null };
   let last = performance.now();
   const timer = setInterval(() => { const now = performance.now(); if (now - last - 10 > 50) window.__stalls.gaps.push(now - last - 10); last = now; }, 10);
@@ -77,7 +77,8 @@ const STALLS = `
     observer = new PerformanceObserver((list) => list.getEntries().forEach((e) => window.__stalls.long.push(e.duration)));
     observer.observe({ type: "longtask" });
   }
-  window.__stalls.stop = () => { clearInterval(timer); observer?.disconnect(); const s = window.__stalls; return { over50: s.gaps.length, longest: Math.max(0, ...s.gaps), longTasksOver50: s.long.filter((d) => d > 50).length }; };`;
+  window.__stalls.stop = () => { clearInterval(timer); observer?.disconnect(); const s = window.__stalls; return { over50: s.gaps.length, longest: Math.max(0, ...s.gaps), longTasksOver50: s.long.filter((d) => d > 50).length }; };
+}`;
 
 /** Counts the distinct pages whose picture appears in the viewer. */
 const WATCH_DRAWN = `
@@ -236,6 +237,7 @@ const results = await withApp(async ({ session, home }) => {
     }
   }
   const loadAverage = os.loadavg()[0];
+  console.log("open figures:", JSON.stringify({ open, engine, reference, loadAverage }));
   // Comparing rendering modes needs only the opening figures.
   if (process.env.BENCH_OPEN_ONLY === "1") return { open, engine, reference, loadAverage };
 
