@@ -174,17 +174,26 @@ async function measureFind(session) {
   );
 }
 
+/** Scrolls the whole document a view at a time, in parts (one WebDriver call may not last long). */
 async function scrollWhole(session) {
-  return inPage(
-    session,
-    `const scroller = document.querySelector(".page-viewer");
-     for (let y = 0; y <= scroller.scrollHeight; y += scroller.clientHeight) {
-       scroller.scrollTop = y;
-       await new Promise((r) => setTimeout(r, 25));
-     }
-     await new Promise((r) => setTimeout(r, 1500));
-     return true;`,
-  );
+  const parts = 8;
+  for (let part = 0; part < parts; part++) {
+    await inPage(
+      session,
+      `const [part, parts] = args;
+       const scroller = document.querySelector(".page-viewer");
+       const from = (scroller.scrollHeight * part) / parts;
+       const to = (scroller.scrollHeight * (part + 1)) / parts;
+       for (let y = from; y < to; y += scroller.clientHeight) {
+         scroller.scrollTop = y;
+         await new Promise((r) => setTimeout(r, 16));
+       }
+       return true;`,
+      part,
+      parts,
+    );
+  }
+  await new Promise((r) => setTimeout(r, 1500));
 }
 
 async function measureOrganise(session) {
