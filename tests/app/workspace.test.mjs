@@ -50,6 +50,9 @@ describe("workspace in the real app", () => {
   });
 
   test("scrolling draws the pages that come near and moves the page indicator", async () => {
+    // Only the pages near the view are mounted: page 10 is reached by its share of the length first.
+    await app.session.execute(`document.querySelector(".page-viewer").scrollTop = document.querySelector(".page-viewer").scrollHeight * 9 / 14`);
+    await app.session.waitFor(`return !!document.querySelector('.page-viewer .page-box[data-page="9"]')`);
     await app.session.execute(`
       const box = document.querySelector('.page-viewer .page-box[data-page="9"]');
       document.querySelector(".page-viewer").scrollTop = box.offsetTop;`);
@@ -100,6 +103,6 @@ describe("workspace in the real app", () => {
       `return [...document.querySelectorAll('[role=tablist][aria-label="Home and open documents"] [role=tab]')].map((t) => t.textContent)`,
     );
     assert.deepEqual(tabs, ["Home", "Trace Paper.pdf", "Second.pdf"]);
-    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), 1600);
+    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), "sharp");
   });
 });
