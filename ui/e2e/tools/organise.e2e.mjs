@@ -213,3 +213,23 @@ test("rotate: a document it cannot rebuild shows the failure and stays as it was
   assert.equal(await dock.getByRole("alert").textContent(), "Could not rotate the PDF.");
   assert.deepEqual(await documentBytes(page), original);
 });
+
+test("organise on a long document mounts only the tiles near the view, and the last page is reached by scrolling", async (t) => {
+  const { page, grid, dock, tile, pageErrors } = await openOrganise(t, "tracemonkey_500pages.pdf");
+  await dock.getByText("500 of 500 pages kept").waitFor();
+  await grid.getByRole("img", { name: "Page 1" }).waitFor();
+  const mounted = await grid.getByRole("listitem").count();
+  assert.ok(mounted > 0 && mounted < 100, `tiles mounted: ${mounted}`);
+
+  // Moves work on the mounted tiles and keep their positions' numbers.
+  await tile(0).getByRole("button", { name: "Move right" }).click();
+  assert.equal(await tile(1).getAttribute("aria-label"), "Position 2, page 1");
+
+  await grid.evaluate((list) => (list.scrollTop = list.scrollHeight));
+  const last = grid.locator('[data-position="499"]');
+  await last.waitFor();
+  assert.equal(await last.getAttribute("aria-label"), "Position 500, page 500");
+  assert.equal(await last.getByRole("button", { name: "Move right" }).isDisabled(), true);
+  await last.getByRole("img", { name: "Page 500" }).waitFor();
+  assert.deepEqual(pageErrors, []);
+});
