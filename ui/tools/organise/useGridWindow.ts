@@ -32,7 +32,9 @@ export function useGridWindow<T extends HTMLElement>(grid: RefObject<T | null>, 
     const tile = element.querySelector<HTMLElement>("[data-position]");
     const next: Measured = {
       innerWidth: Math.max(0, element.clientWidth - 2 * PADDING),
-      viewHeight: element.clientHeight,
+      // A grid whose height follows its content would mount every tile (and grow with them):
+      // it never shows more than the window does.
+      viewHeight: Math.min(element.clientHeight, globalThis.innerHeight || element.clientHeight),
       scrollTop: Math.max(0, element.scrollTop - PADDING),
       rowHeight: tile?.offsetHeight || ESTIMATED_ROW_HEIGHT,
     };
@@ -63,8 +65,11 @@ export function useGridWindow<T extends HTMLElement>(grid: RefObject<T | null>, 
     };
   }, [grid, measure]);
 
-  // A newly mounted tile may be taller than the estimate.
-  useLayoutEffect(measure);
+  // The first tiles mounted tell the real row height; measured once they exist, not on every render.
+  const hasTiles = count > 0;
+  useLayoutEffect(() => {
+    if (hasTiles) measure();
+  }, [hasTiles, measure]);
 
   const span = gridWindow({ count, ...measured, minTileWidth: MIN_TILE_WIDTH, gap: GAP, margin: MARGIN });
   const reveal = useCallback(
