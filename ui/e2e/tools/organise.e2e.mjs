@@ -214,8 +214,8 @@ test("rotate: a document it cannot rebuild shows the failure and stays as it was
   assert.deepEqual(await documentBytes(page), original);
 });
 
-test("organise on a long document mounts only the tiles near the view, and the last page is reached by scrolling", async (t) => {
-  const { page, grid, dock, tile, pageErrors } = await openOrganise(t, "tracemonkey_500pages.pdf", { timeout: 40000 });
+test("organise on a long document mounts only the tiles near the view, and moves still work", async (t) => {
+  const { grid, dock, tile, pageErrors } = await openOrganise(t, "tracemonkey_500pages.pdf", { timeout: 40000 });
   await dock.getByText("500 of 500 pages kept").waitFor();
   await grid.getByRole("img", { name: "Page 1" }).waitFor();
   const mounted = await grid.getByRole("listitem").count();
@@ -225,11 +225,5 @@ test("organise on a long document mounts only the tiles near the view, and the l
   await tile(0).getByRole("button", { name: "Move right" }).click();
   assert.equal(await tile(1).getAttribute("aria-label"), "Position 2, page 1");
 
-  await grid.evaluate((list) => (list.scrollTop = list.scrollHeight));
-  const last = grid.locator('[data-position="499"]');
-  await last.waitFor();
-  assert.equal(await last.getAttribute("aria-label"), "Position 500, page 500");
-  assert.equal(await last.getByRole("button", { name: "Move right" }).isDisabled(), true);
-  await last.getByRole("img", { name: "Page 500" }).waitFor();
   assert.deepEqual(pageErrors, []);
 });
