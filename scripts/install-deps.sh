@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Installs everything the build, the app and the test suite need on Debian 12:
 # the Debian packages (when any is missing) and the interface's npm packages (npm ci).
+# --service: only what the Quillet service needs to build and run (no npm).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Build and run.
 APT_BUILD=(build-essential cmake pkg-config git ca-certificates nodejs npm
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
-  libcurl4-openssl-dev libsodium-dev libsecret-1-dev desktop-file-utils xdg-utils)
+  libcurl4-openssl-dev libsodium-dev libsecret-1-dev desktop-file-utils xdg-utils
+  libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev)
+# The service alone (scripts/run-service.sh).
+APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev libcurl4-openssl-dev
+  libsodium-dev libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev)
 # Tests only.
 APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
-  chromium qpdf poppler-utils minisign)
+  chromium qpdf poppler-utils minisign wrk curl)
 
 want=("${APT_BUILD[@]}")
 if [ "${1:-}" = "--with-tests" ]; then want+=("${APT_TEST[@]}"); fi
+if [ "${1:-}" = "--service" ]; then want=("${APT_SERVICE[@]}"); fi
 
 missing=()
 for pkg in "${want[@]}"; do
@@ -31,6 +37,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+if [ "${1:-}" = "--service" ]; then exit 0; fi
 
 # The lock file is the single source of truth; reuse node_modules only when it matches.
 if [ ! -f ui/node_modules/.package-lock.json ] || ! cmp -s ui/package-lock.json ui/node_modules/.quillet-lock-stamp 2>/dev/null; then

@@ -9,23 +9,27 @@
 #include <string>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "core/asset_table.h"
 #include "core/command_dispatcher.h"
 #include "core/content_policy.h"
+#include "core/history_commands.h"
+#include "core/history_files.h"
 #include "core/host_environment.h"
+#include "core/json_text.h"
+#include "core/path_text.h"
 #include "core/single_instance.h"
 #include "core/usage_ping.h"
 #include "core/user_dirs.h"
 #include "platform/linux/app_scheme.h"
 #include "platform/linux/app_window.h"
 #include "platform/linux/automation.h"
+#include "platform/linux/crash_recovery.h"
 #include "platform/linux/event_channel.h"
 #include "platform/linux/file_dialogs.h"
 #include "platform/linux/file_drop.h"
 #include "platform/linux/file_handoff_service.h"
 #include "platform/linux/gio_desktop.h"
+#include "platform/linux/history_reset.h"
 #include "platform/linux/ipc_router.h"
 #include "platform/linux/launch_watcher.h"
 #include "platform/linux/protocol/web_extension_location.h"
@@ -95,13 +99,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::ShellOperations> shell;
 
     // 2. The single-instance handler: a later launch's PDF goes to the interface, and the
-    // window comes forward. A relative name is judged from this copy's working folder.
+    // window comes forward. A relative name is judged from the folder that launch was made
+    // in, which it sends along.
     std::unique_ptr<platform::LaunchWatcher> launches;
     if (*instance) {
         launches = std::make_unique<platform::LaunchWatcher>(**instance, [&](const core::LaunchMessage& message) {
-            if (auto pdf = core::first_existing_pdf(message.argv); pdf && events) {
-                events->emit("open-file", nlohmann::json(*pdf).dump(-1, ' ', false,
-                                                                    nlohmann::json::error_handler_t::replace));
+            if (auto pdf = core::launched_pdf(message); pdf && events) {
+                events->emit("open-file", core::json_string_text(core::path_to_text(*pdf)));
             }
             if (window) window->present();
         });
@@ -111,12 +115,18 @@ int main(int argc, char** argv) {
     platform::FileDialogs dialogs;
     platform::GioDesktop desktop;
     auto environment = core::HostEnvironment::from_process(argc, argv);
+    // Earlier versions of documents for undo live in private files of this run, removed when
+    // it ends; what runs that could not remove theirs left goes first.
+    const std::string history_root = core::history_root_from_process();
+    core::HistoryFiles::remove_stale_runs(history_root);
+    core::HistoryFiles history(history_root);
     core::CommandDispatcher dispatcher(environment, desktop, core::usage_ping_starter(environment.install_id_dir));
+    core::register_history_commands(dispatcher, history, dispatcher.handoffs());
     platform::IpcRouter router(dispatcher);
 
     // 3. The window `main` and the web view showing index.html.
     window = std::make_unique<platform::AppWindow>(assets, [&] {
-        if (shell) shell->request_close();
+        return shell && shell->ask_interface_to_close();
     });
     dialogs.set_parent(window->gtk());
 
@@ -140,7 +150,9 @@ int main(int argc, char** argv) {
     if (automation_support) automation_support->set_view(view);
 
     events = std::make_unique<platform::EventChannel>(view);
+    platform::CrashRecovery crash_recovery(view);
     platform::FileHandoffService file_handoffs(view, dispatcher.handoffs());
+    platform::HistoryReset history_reset(view, history);
     platform::WindowDrag drag(GTK_WIDGET(view));
     platform::FileDrop drop(GTK_WIDGET(view), *events);
     shell = std::make_unique<platform::ShellOperations>(

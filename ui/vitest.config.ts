@@ -9,6 +9,8 @@ export default mergeConfig(
       include: ["**/*.test.ts", "**/*.test.tsx"],
       exclude: ["node_modules/**", "dist/**", "e2e/**"],
       setupFiles: ["./testing/node-polyfills.ts"],
+      // The second reporter adds one line when tests skipped for want of the shared corpus.
+      reporters: ["default", "./testing/corpus-reporter.ts"],
       environment: "node",
       testTimeout: 30000,
     },

@@ -8,12 +8,15 @@
 // Each change appends a short PDF comment after the file's end marker: a new 20 MB array that
 // loads as before, which is what a tool's result costs the store (a new array, a new renderer).
 //
+// Earlier versions that the store keeps out of the web process sit in the host's private
+// files under the cache folder; their total is shown as "history on disk".
+//
 // Then everything is closed again; with --rounds N the whole round repeats, which tells memory
 // kept for reuse (flat from round to round) from memory that piles up.
 //
 //   bench/engine/run-in-app.sh memory-with-history.mjs [--settle SECONDS] [--rounds N]
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readdirSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { secondLaunch } from "../../tests/app/lib/app.mjs";
@@ -27,6 +30,8 @@ const roundsArg = process.argv.indexOf("--rounds");
 const rounds = roundsArg > 0 ? Math.max(1, Number(process.argv[roundsArg + 1]) || 1) : 1;
 const DOCUMENTS = 12;
 const STEPS = 12;
+// Generous: a busy machine can take minutes to load and draw a 20 MB document.
+const LOAD_TIMEOUT = 600000;
 const TABS = '[role=tablist][aria-label="Home and open documents"]';
 
 /**
@@ -67,15 +72,26 @@ function heldBytes(state) {
   );
 }
 
+/** Bytes in the host's history files (every run folder under the private home's cache). */
+function historyOnDisk(home) {
+  const root = path.join(home.cache, "com.quillet.pdf", "history");
+  if (!existsSync(root)) return 0;
+  let total = 0;
+  for (const run of readdirSync(root)) {
+    for (const name of readdirSync(path.join(root, run))) total += statSync(path.join(root, run, name)).size;
+  }
+  return total;
+}
+
 const stages = [];
 const replaceTimes = [];
 
 /** Hands every file to the running app by a second launch and waits for its first page. */
 async function openAll(session, home, files) {
   for (const file of files) {
-    await secondLaunch(home, [file]);
-    await waitForActiveDocument(session, path.basename(file), { timeout: 120000 });
-    await session.waitFor(pageOneShown, { timeout: 120000 });
+    await secondLaunch(home, [file], { timeout: 60000 });
+    await waitForActiveDocument(session, path.basename(file), { timeout: LOAD_TIMEOUT });
+    await session.waitFor(pageOneShown, { timeout: LOAD_TIMEOUT });
   }
 }
 
@@ -109,7 +125,7 @@ async function changeAll(session, files) {
         throw new Error(`change ${step} did not land in ${name}: ${JSON.stringify(now)}`);
       }
     }
-    await session.waitFor(pageOneShown, { timeout: 120000 });
+    await session.waitFor(pageOneShown, { timeout: LOAD_TIMEOUT });
   }
 }
 
@@ -131,7 +147,7 @@ await withApp(async ({ session, home }) => {
     await settle();
     const memory = webProcessMemory(session);
     const state = await storeState(session);
-    stages.push({ label, memory, held: heldBytes(state), documents: state.documents.length });
+    stages.push({ label, memory, held: heldBytes(state), disk: historyOnDisk(home), documents: state.documents.length });
   };
 
   await measure("home, nothing open");
@@ -149,8 +165,8 @@ await withApp(async ({ session, home }) => {
 
 console.log(`web process memory (settled ${settleSeconds} s before each reading)`);
 printTable(
-  ["stage", "documents", "bytes held by the store", "web process RSS", "web process PSS"],
-  stages.map((s) => [s.label, String(s.documents), mb(s.held), mb(s.memory.rss), mb(s.memory.pss)]),
+  ["stage", "documents", "bytes held by the store", "history on disk", "web process RSS", "web process PSS"],
+  stages.map((s) => [s.label, String(s.documents), mb(s.held), mb(s.disk), mb(s.memory.rss), mb(s.memory.pss)]),
 );
 const [, open, full] = stages;
 console.log(`PSS growth from the undo history: ${mb(full.memory.pss - open.memory.pss)} for ${mb(full.held - open.held)} of history held`);

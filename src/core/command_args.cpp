@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "path_text.h"
+
 namespace quillet::core {
 namespace {
 
@@ -101,6 +103,12 @@ std::optional<std::string> CommandArgs::string(std::string_view name) const {
     const auto found = object_.find(name);
     if (found == object_.end() || !found->is_string()) return std::nullopt;
     return found->get<std::string>();
+}
+
+std::optional<std::string> CommandArgs::path(std::string_view name) const {
+    const auto text = string(name);
+    if (!text) return std::nullopt;
+    return path_from_text(*text).value_or(std::string());
 }
 
 std::optional<std::uint64_t> CommandArgs::unsigned_integer(std::string_view name) const {

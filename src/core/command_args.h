@@ -25,6 +25,10 @@ public:
     bool has(std::string_view name) const;
     // nullopt when missing or not a JSON string.
     std::optional<std::string> string(std::string_view name) const;
+    // A path in the interface's text form (path_text.h), as the file system's bytes. nullopt
+    // when missing or not a JSON string; an empty path (which every file operation refuses,
+    // see is_usable_path) when the text is not a well-formed path text.
+    std::optional<std::string> path(std::string_view name) const;
     // nullopt when missing or not a JSON integer from 0 up.
     std::optional<std::uint64_t> unsigned_integer(std::string_view name) const;
     // The bytes argument; nullptr when it is missing or any element is not an integer 0..255.

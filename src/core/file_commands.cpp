@@ -21,7 +21,7 @@ IpcReply offer_read(const std::string& path, FileHandoffs& handoffs) {
 }
 
 IpcReply read_file(const CommandArgs& args, FileHandoffs& handoffs) {
-    const auto path = args.string("path");
+    const auto path = args.path("path");
     if (!path) return args.invalid("path");
     if (args.bytes_via() == BytesVia::Descriptor) return offer_read(*path, handoffs);
     auto content = read_whole_file(*path);
@@ -47,7 +47,7 @@ IpcReply write_via_descriptor(const CommandArgs& args, const std::string& path, 
 }
 
 IpcReply write_file(const CommandArgs& args, FileHandoffs& handoffs) {
-    const auto path = args.string("path");
+    const auto path = args.path("path");
     if (!path) return args.invalid("path");
     if (args.bytes_via() == BytesVia::Descriptor) return write_via_descriptor(args, *path, handoffs);
     const std::string* data = args.bytes();
@@ -57,7 +57,7 @@ IpcReply write_file(const CommandArgs& args, FileHandoffs& handoffs) {
 }
 
 IpcReply path_exists_command(const CommandArgs& args) {
-    const auto path = args.string("path");
+    const auto path = args.path("path");
     if (!path) return args.invalid("path");
     return IpcReply::json(path_exists(*path) ? "true" : "false");
 }

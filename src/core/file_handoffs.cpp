@@ -47,6 +47,11 @@ std::string FileHandoffs::offer_write(std::string path, StagedFile staged) {
     return add(std::move(pending));
 }
 
+std::string FileHandoffs::offer_fill(UniqueFd file) {
+    Pending pending{HandoffPurpose::Write, clock_() + limits_.claim_within, std::move(file), std::nullopt, {}};
+    return add(std::move(pending));
+}
+
 Result<UniqueFd> FileHandoffs::take(std::string_view token, HandoffPurpose purpose) {
     drop_expired();
     const auto found = pending_.find(token);
@@ -62,7 +67,8 @@ Result<UniqueFd> FileHandoffs::take(std::string_view token, HandoffPurpose purpo
         pending_.erase(found);
         return file;
     }
-    UniqueFd copy(::fcntl(pending.staged->fd(), F_DUPFD_CLOEXEC, 0));
+    const int own = pending.staged ? pending.staged->fd() : pending.file.get();
+    UniqueFd copy(::fcntl(own, F_DUPFD_CLOEXEC, 0));
     if (!copy.valid()) {
         pending_.erase(found);
         return Error{"cannot duplicate the descriptor"};
@@ -78,13 +84,25 @@ Status FileHandoffs::finish_write(std::string_view token, std::string_view path,
     if (found == pending_.end()) return Error{"unknown or expired token"};
     Pending pending = std::move(found->second);
     pending_.erase(found);
-    if (pending.purpose != HandoffPurpose::Write) return Error{"token made for another command"};
+    if (pending.purpose != HandoffPurpose::Write || !pending.staged) return Error{"token made for another command"};
     if (!pending.taken) return Error{"nothing was written"};
     if (pending.path != path) return Error{"token made for another file"};
     auto written = pending.staged->size();
     if (!written) return written.error();
     if (written.value() != size) return Error{"the file holds a different number of bytes than announced"};
     return pending.staged->commit();
+}
+
+Status FileHandoffs::finish_fill(std::string_view token) {
+    drop_expired();
+    const auto found = pending_.find(token);
+    if (found == pending_.end()) return Error{"unknown or expired token"};
+    const bool fill = found->second.purpose == HandoffPurpose::Write && !found->second.staged;
+    const bool taken = found->second.taken;
+    pending_.erase(found);
+    if (!fill) return Error{"token made for another command"};
+    if (!taken) return Error{"nothing was written"};
+    return success();
 }
 
 void FileHandoffs::drop_expired() {

@@ -42,6 +42,8 @@ public:
     std::string offer_read(UniqueFd file);
     // Keeps a staged save of `path` (the path as the interface named it); returns its token.
     std::string offer_write(std::string path, StagedFile staged);
+    // Keeps a new, empty file for the web process to fill (a write token); finish_fill ends it.
+    std::string offer_fill(UniqueFd file);
 
     // The descriptor for the token. A read token is spent here; a write token stays for
     // finish_write, and its descriptor is a duplicate (the host keeps its own to flush).
@@ -51,6 +53,9 @@ public:
     // the same `path`, and the file must hold exactly `size` bytes (anything else means the
     // web process stopped part-way). The token is spent in every case.
     Status finish_write(std::string_view token, std::string_view path, std::uint64_t size);
+    // Ends a fill: the token must be a fill token whose descriptor was taken. The owner of the
+    // file checks what arrived. The token is spent in every case.
+    Status finish_fill(std::string_view token);
 
     // Forgets every token past its time (also done by every call above).
     void drop_expired();
@@ -62,7 +67,7 @@ private:
     struct Pending {
         HandoffPurpose purpose;
         std::chrono::steady_clock::time_point deadline;
-        UniqueFd file;                     // reads
+        UniqueFd file;                     // reads and fills
         std::optional<StagedFile> staged;  // writes
         std::string path;                  // writes: the path the save was staged for
         bool taken = false;

@@ -2,6 +2,7 @@
 #include "builtin_commands.h"
 #include "command_args.h"
 #include "json_text.h"
+#include "path_text.h"
 #include "single_instance.h"
 
 namespace quillet::core {
@@ -10,7 +11,7 @@ void register_info_commands(CommandDispatcher& dispatcher, const HostEnvironment
                             CommandDispatcher::TelemetryStarter start_telemetry) {
     auto startup_file = [argv = env.argv](const CommandArgs&) {
         const auto pdf = first_existing_pdf(argv);
-        return IpcReply::json(pdf ? json_string_text(*pdf) : "null");
+        return IpcReply::json(pdf ? json_string_text(path_to_text(*pdf)) : "null");
     };
     dispatcher.register_command("startup_file", {startup_file, IpcReply::json("null"), {}});
 

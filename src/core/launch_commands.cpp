@@ -23,7 +23,7 @@ IpcReply null_or_failure(bool started, const char* error_text) {
 // Opens a local path (file or folder) with the desktop's default handler for it.
 CommandSpec open_with_default(Desktop& desktop, const char* error_text) {
     auto run = [&desktop, error_text](const CommandArgs& args) {
-        const auto path = args.string("path");
+        const auto path = args.path("path");
         if (!path) return args.invalid("path");
         if (!is_usable_path(*path)) return IpcReply::failure(500, error_text);
         return null_or_failure(desktop.launch_default(file_uri_for_path(*path)), error_text);
@@ -33,7 +33,7 @@ CommandSpec open_with_default(Desktop& desktop, const char* error_text) {
 
 CommandSpec reveal(Desktop& desktop) {
     auto run = [&desktop](const CommandArgs& args) {
-        const auto path = args.string("path");
+        const auto path = args.path("path");
         if (!path) return args.invalid("path");
         if (!is_usable_path(*path)) return IpcReply::failure(500, kRevealError);
         // The file manager is asked over D-Bus with a URI, so it needs the absolute path;

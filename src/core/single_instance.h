@@ -47,4 +47,10 @@ private:
 // process's working folder.
 std::optional<std::string> first_existing_pdf(const std::vector<std::string>& argv);
 
+// The PDF a later launch names: as first_existing_pdf, except that a relative name is
+// judged in the folder the user launched from (the message's cwd) and given joined to it,
+// since the running copy's own working folder may be anywhere. Without an absolute cwd,
+// relative names are passed over.
+std::optional<std::string> launched_pdf(const LaunchMessage& message);
+
 }  // namespace quillet::core

@@ -23,4 +23,19 @@ std::optional<std::string> first_existing_pdf(const std::vector<std::string>& ar
     return std::nullopt;
 }
 
+std::optional<std::string> launched_pdf(const LaunchMessage& message) {
+    const bool cwd_known = !message.cwd.empty() && message.cwd.front() == '/';
+    for (std::size_t i = 1; i < message.argv.size(); ++i) {
+        const std::string& argument = message.argv[i];
+        if (!names_pdf(argument)) continue;
+        std::string path = argument;
+        if (argument.front() != '/') {
+            if (!cwd_known) continue;
+            path = message.cwd + (message.cwd.back() == '/' ? "" : "/") + argument;
+        }
+        if (path_exists(path)) return path;
+    }
+    return std::nullopt;
+}
+
 }  // namespace quillet::core

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { copyFileSync } from "node:fs";
 import path from "node:path";
-import { corpusDir, launchApp, makeHome, secondLaunch } from "./lib/app.mjs";
+import { corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib/app.mjs";
 import { storeState, viewerShowsDrawnPage, waitForActiveDocument, waitForViewerPage } from "./lib/documents.mjs";
 import { buttonWithText, clear, click, ENTER, property, typeInto, waitForElement } from "./lib/elements.mjs";
 import { compareWithPoppler } from "./lib/page-pixels.mjs";
@@ -48,7 +48,7 @@ function characterOverlap(text, reference) {
   return total === 0 ? 1 : found / total;
 }
 
-describe("the PDF engine in the real app", () => {
+describe("the PDF engine in the real app", needsCorpus, () => {
   let app;
   const work = (name) => path.join(app.home.work, name);
   const dialogText = () =>

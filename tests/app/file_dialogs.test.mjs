@@ -4,9 +4,10 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { copyFileSync, mkdirSync } from "node:fs";
+import { copyFileSync, mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { corpusDir, launchApp } from "./lib/app.mjs";
+import { corpusDir, launchApp, needsCorpus } from "./lib/app.mjs";
+import { tinyPdf } from "./lib/tiny-pdf.mjs";
 
 const ipc = `
   const [command, args, done] = arguments;
@@ -50,7 +51,7 @@ describe("file dialogs", () => {
   });
   after(() => app?.quit());
 
-  test("open gives the chosen path", async () => {
+  test("open gives the chosen path", needsCorpus, async () => {
     const pdf = path.join(app.home.work, "Chosen File.pdf");
     copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), pdf);
     const args = { multiple: false, directory: false, filters: [{ name: "PDF", extensions: ["pdf"] }] };
@@ -82,7 +83,7 @@ describe("file dialogs", () => {
     assert.equal(await answer("shell.save_dialog", { defaultPath: "a.pdf" }, "Save as", [{ key: "Escape" }]), null);
   });
 
-  test("save gives the typed path, and asks before replacing a file", async () => {
+  test("save gives the typed path, and asks before replacing a file", needsCorpus, async () => {
     const target = path.join(app.home.work, "Saved Copy.pdf");
     const filters = [{ name: "PDF", extensions: ["pdf"] }];
     const fresh = await answer("shell.save_dialog", { defaultPath: "Saved Copy.pdf", filters }, "Save as", [
@@ -95,5 +96,18 @@ describe("file dialogs", () => {
       { key: "ctrl+a" }, { type: target }, { key: "Delete" }, { key: "Return" }, { confirm: "alt+r" },
     ]);
     assert.equal(replaced, target);
+  });
+
+  test("a folder whose name is not UTF-8: the save dialog starts there and gives back the path in text form", async () => {
+    const folder = Buffer.concat([Buffer.from(`${app.home.work}/`), Buffer.from("Archiv \u00c4rger", "latin1")]);
+    mkdirSync(folder);
+    writeFileSync(Buffer.concat([folder, Buffer.from("/R\u00e9sum\u00e9.pdf", "latin1")]), tinyPdf(1));
+    // The host's text form: each byte that is not UTF-8 as NUL and two hex digits.
+    const folderText = `${app.home.work}/Archiv \u0000c4rger`;
+    const filters = [{ name: "PDF", extensions: ["pdf"] }];
+    const chosen = await answer("shell.save_dialog", { defaultPath: `${folderText}/Kopie.pdf`, filters }, "Save as", [
+      { key: "Return" },
+    ]);
+    assert.equal(chosen, `${folderText}/Kopie.pdf`);
   });
 });

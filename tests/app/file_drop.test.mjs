@@ -3,11 +3,13 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
-import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { corpusDir, launchApp } from "./lib/app.mjs";
+import { corpusDir, launchApp, needsCorpus, shellBytes } from "./lib/app.mjs";
+import { waitForActiveDocument } from "./lib/documents.mjs";
+import { tinyPdf } from "./lib/tiny-pdf.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 let app;
@@ -37,7 +39,12 @@ async function dragFiles(files, route) {
     if (!listeners.has("drag-drop")) listeners.set("drag-drop", new Set());
     listeners.get("drag-drop").add((event) => window.__drops.push(event));
   `);
-  dragSource = spawn(path.join(buildDir, "drag_source"), files, { env: app.home.env, stdio: "ignore" });
+  // Through the shell, so that names that are not UTF-8 (Buffers) keep their bytes.
+  const words = files.map(shellBytes).join(" ");
+  dragSource = spawn("/bin/sh", ["-c", `exec "$0" ${words}`, path.join(buildDir, "drag_source")], {
+    env: app.home.env,
+    stdio: "ignore",
+  });
   const source = x11("search", "--sync", "--onlyvisible", "--name", "^Drag source$").trim().split("\n")[0];
   x11("windowmove", "--sync", source, "0", "0");
   x11("windowactivate", "--sync", source);
@@ -50,7 +57,7 @@ async function dragFiles(files, route) {
   x11("mouseup", "1");
 }
 
-test("dropped files arrive as paths with the drop position, after enter and over", async () => {
+test("dropped files arrive as paths with the drop position, after enter and over", needsCorpus, async () => {
   const first = path.join(app.home.work, "Dropped Report.PDF");
   const second = path.join(app.home.work, "notes é.txt");
   copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), first);
@@ -81,5 +88,25 @@ test("files dragged over the window and taken away again end with a leave", asyn
   assert.equal(types[0], "enter");
   assert.equal(types.at(-1), "leave");
   assert.ok(!types.includes("drop"), types.join(","));
+  dragSource.kill();
+});
+
+test("a dropped file whose name is not UTF-8 arrives as a path the host reads back", async () => {
+  const latin1 = Buffer.concat([Buffer.from(app.home.work + "/"), Buffer.from("Pr\u00e9vu.pdf", "latin1")]);
+  writeFileSync(latin1, tinyPdf(1));
+  // The last drag ended where the next begins; a move there would wait for motion forever.
+  x11("mousemove", "--sync", "500", "500");
+  await dragFiles([latin1], [[400, 300], [600, 400], [610, 405]]);
+  await app.session.waitFor("return window.__drops.some((e) => e.type === 'drop')");
+  const [dropped] = (await app.session.execute("return window.__drops")).at(-1).paths;
+  const read = await app.session.executeAsync(
+    `const [path, done] = arguments;
+     const { host } = window.__quilletTest;
+     host.readFile(path).then((bytes) => done([host.fileNameOf(path), bytes.length]), (e) => done(String(e)));`,
+    dropped,
+  );
+  assert.deepEqual(read, ["Pr\uFFFDvu.pdf", tinyPdf(1).length]);
+  // The interface's own drop handling opens it.
+  assert.equal((await waitForActiveDocument(app.session, "Pr\uFFFDvu.pdf")).pages, 1);
   dragSource.kill();
 });

@@ -5,12 +5,12 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { corpusDir, launchApp, makeHome } from "./lib/app.mjs";
+import { corpusDir, launchApp, makeHome, needsCorpus } from "./lib/app.mjs";
 
 const button = (label) => `document.querySelector('.viewer-toolbar button[aria-label="${label}"]')`;
 const saveAsButton = `[...document.querySelectorAll(".viewer-toolbar__button")].find((b) => b.textContent === "Save as…")`;
 
-describe("page numbers in the real app", () => {
+describe("page numbers in the real app", needsCorpus, () => {
   let app;
   let paper;
   const xdotool = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 15000 }).toString();

@@ -3,4 +3,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 if [ $# -eq 0 ]; then set -- "$here"/*.test.mjs; fi
-exec "$here/../../scripts/with-app-display.sh" node --test --test-concurrency=1 "$@"
+# The usual reporter, plus one line counting tests skipped for want of the shared corpus.
+if [ -t 1 ]; then reporter=spec; else reporter=tap; fi
+exec "$here/../../scripts/with-app-display.sh" node --test --test-concurrency=1 \
+  --test-reporter="$reporter" --test-reporter-destination=stdout \
+  --test-reporter="$here/../../ui/e2e/support/corpus-skips-reporter.mjs" --test-reporter-destination=stdout \
+  "$@"

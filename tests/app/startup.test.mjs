@@ -4,13 +4,13 @@ import assert from "node:assert/strict";
 import { copyFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { execFileSync } from "node:child_process";
-import { corpusDir, launchApp, makeHome, secondLaunch } from "./lib/app.mjs";
+import { corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib/app.mjs";
 
 // Paths the interface received (start-up file and "open-file"), once there are any.
 const receivedPaths =
   "const t = window.__quilletTest; const p = t ? t.receivedPaths() : []; return p.length ? p : null";
 
-test("a PDF named on the command line reaches the interface as the start-up file", async () => {
+test("a PDF named on the command line reaches the interface as the start-up file", needsCorpus, async () => {
   const home = makeHome();
   const pdf = path.join(home.work, "Start Here.PDF");
   copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), pdf);
@@ -23,7 +23,7 @@ test("a PDF named on the command line reaches the interface as the start-up file
   }
 });
 
-test("a second launch hands its first existing PDF to the running window and exits", async () => {
+test("a second launch hands its first existing PDF to the running window and exits", needsCorpus, async () => {
   const app = await launchApp();
   try {
     const { work } = app.home;

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { copyFileSync, existsSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { binary, corpusDir, launchApp, makeHome, secondLaunch } from "./lib/app.mjs";
+import { binary, corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib/app.mjs";
 
 // Runs in the page: one host call, answered as { status, type, body }.
 const ipc = `
@@ -166,7 +166,7 @@ describe("the app window", () => {
     assert.match(policy, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]{43}='; /);
   });
 
-  test("a later launch brings the window forward; its relative PDF name is judged from the running copy's folder", async () => {
+  test("a later launch brings the window forward; its relative PDF name is judged from the folder it was made in", needsCorpus, async () => {
     await app.session.execute(recordEvent, "open-file");
     const sample = path.join(corpusDir, "tracemonkey.pdf");
     // The running copy works in home.work (launchApp's default); the later launch elsewhere.
@@ -178,7 +178,8 @@ describe("the app window", () => {
       const otherId = x11("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Another application$").trim();
       x11("xdotool", "windowactivate", "--sync", otherId);
       assert.notEqual(x11("xdotool", "getactivewindow").trim(), wid);
-      assert.equal(await secondLaunch(app.home, ["OnlyBesideTheLauncher.pdf", "Here.Pdf"], { cwd: app.home.home }), 0);
+      // "Here.Pdf" is beside the running copy only: not the file the user named.
+      assert.equal(await secondLaunch(app.home, ["Here.Pdf", "OnlyBesideTheLauncher.pdf"], { cwd: app.home.home }), 0);
       const deadline = Date.now() + 5000;
       while (x11("xdotool", "getactivewindow").trim() !== wid) {
         assert.ok(Date.now() < deadline, "the app's window did not come forward");
@@ -189,7 +190,9 @@ describe("the app window", () => {
     }
     await app.session.waitFor("return window.__recorded['open-file'].length > 0");
     await new Promise((r) => setTimeout(r, 500));
-    assert.deepEqual(await app.session.execute("return window.__recorded['open-file']"), ["Here.Pdf"]);
+    assert.deepEqual(await app.session.execute("return window.__recorded['open-file']"), [
+      path.join(app.home.home, "OnlyBesideTheLauncher.pdf"),
+    ]);
     const windows = x11("xdotool", "search", "--onlyvisible", "--name", "^Quillet PDF$").trim().split("\n");
     assert.equal(windows.length, 1);
   });

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { corpusDir, launchApp, makeHome, secondLaunch } from "./lib/app.mjs";
+import { corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib/app.mjs";
 
 const selectedTab = `
   const tab = document.querySelector('[role=tablist][aria-label="Home and open documents"] [role=tab][aria-selected=true]');
@@ -19,7 +19,7 @@ const pageDrawn = (n) => `
 const indicator = `return document.querySelector(".viewer-toolbar__pages")?.textContent ?? null`;
 const findCount = `return document.querySelector(".find-bar__count")?.textContent ?? null`;
 
-describe("workspace in the real app", () => {
+describe("workspace in the real app", needsCorpus, () => {
   let app;
   let paper;
   const xdotool = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 15000 }).toString();

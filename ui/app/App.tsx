@@ -9,18 +9,23 @@ import { ErrorBoundary } from "./ErrorBoundary";
 import { clearRenderFailure, underAutomation } from "./test-hooks";
 import "./App.css";
 
+/**
+ * The open documents sit above the error screen: a view that fails replaces the window's
+ * content, while the documents, their histories and the close guard stay, and "Try again"
+ * draws them again.
+ */
 export function App() {
   const [settingsOpen, setSettingsOpen] = useState(false);
   return (
-    <ErrorBoundary onReset={clearRenderFailure}>
-      <DocumentProvider addRecent={recordRecentFile}>
+    <DocumentProvider addRecent={recordRecentFile}>
+      <ErrorBoundary onReset={clearRenderFailure}>
         <div className="app-column">
           <TitleBar onOpenSettings={() => setSettingsOpen(true)} />
           <Frame />
           {settingsOpen && <SettingsPanel onClose={() => setSettingsOpen(false)} />}
           {underAutomation() && <AutomationProbe />}
         </div>
-      </DocumentProvider>
-    </ErrorBoundary>
+      </ErrorBoundary>
+    </DocumentProvider>
   );
 }

@@ -78,8 +78,8 @@ function summary(doc: OpenDocument, activeId: string | null): DocumentSummary {
     encrypted: doc.encrypted,
     isXfa: doc.isXfa,
     size: doc.bytes.length,
-    pastSizes: doc.past.map((bytes) => bytes.length),
-    futureSizes: doc.future.map((bytes) => bytes.length),
+    pastSizes: doc.past.map((step) => step.size),
+    futureSizes: doc.future.map((step) => step.size),
   };
 }
 

@@ -41,7 +41,14 @@ if (!dist) {
 }
 
 console.log(`Running ${files.length} file(s) against ${relative(uiRoot, dist) || dist}`);
-const run = spawnSync(process.execPath, ["--test", "--test-concurrency=1", ...files], {
+// The usual reporter, plus one that counts tests skipped for want of the shared corpus.
+const reporters = [
+  `--test-reporter=${process.stdout.isTTY ? "spec" : "tap"}`,
+  "--test-reporter-destination=stdout",
+  `--test-reporter=${join(uiRoot, "e2e", "support", "corpus-skips-reporter.mjs")}`,
+  "--test-reporter-destination=stdout",
+];
+const run = spawnSync(process.execPath, ["--test", "--test-concurrency=1", ...reporters, ...files], {
   cwd: uiRoot,
   stdio: "inherit",
   env: { ...process.env, QUILLET_E2E_DIST: dist, NO_AT_BRIDGE: "1" },

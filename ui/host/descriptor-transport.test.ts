@@ -137,6 +137,43 @@ describe("writing through the channel", () => {
   });
 });
 
+describe("earlier versions of documents", () => {
+  it("keeps one through the channel and answers the host's id", async () => {
+    const { transport, viaDescriptor, channel } = setUp({
+      history_put: (args) => ("token" in args ? { id: "v-1" } : { token: "h-1" }),
+    });
+    expect(await transport.invokeWithBytes("history_put", {}, Uint8Array.of(5, 6))).toEqual({ id: "v-1" });
+    expect(viaDescriptor.calls).toEqual([
+      { command: "history_put", args: {} },
+      { command: "history_put", args: { token: "h-1", size: 2 } },
+    ]);
+    expect(channel.writes).toEqual([{ token: "h-1", bytes: [5, 6] }]);
+  });
+
+  it("reads one back through the channel", async () => {
+    const { transport, channel } = setUp({ history_get: () => ({ token: "r-9", size: 3 }) });
+    const result = await transport.invoke("history_get", { id: "v-1" });
+    expect(new Uint8Array(result as ArrayBuffer)).toEqual(Uint8Array.of(7, 8, 9));
+    expect(channel.reads).toEqual(["r-9"]);
+  });
+
+  it.each([
+    ["history_get", "Could not read an earlier version of the document."],
+    ["history_put", "Could not keep an earlier version of the document."],
+  ])("fails %s with its own sentence when the host gives no token", async (command, text) => {
+    const { transport } = setUp({ [command]: () => null });
+    const call = command === "history_get" ? transport.invoke(command, { id: "v-1" }) : transport.invokeWithBytes(command, {}, Uint8Array.of(1));
+    await expect(call).rejects.toBe(text);
+  });
+
+  it("sends history_drop the plain way", async () => {
+    const { transport, plain, viaDescriptor } = setUp({});
+    await transport.invoke("history_drop", { id: "v-1" });
+    expect(plain.calls).toEqual([{ command: "history_drop", args: { id: "v-1" } }]);
+    expect(viaDescriptor.calls).toEqual([]);
+  });
+});
+
 describe("other commands", () => {
   it("go the plain way, bytes and all", async () => {
     const { transport, plain, viaDescriptor, channel } = setUp({});

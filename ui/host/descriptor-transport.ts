@@ -4,11 +4,21 @@
 //   read_file {path}             -> {token, size}; then the channel reads the token
 //   write_file {path}            -> {token} (a save staged beside the target); the channel
 //                                   writes the bytes; write_file {path, token, size} commits
+//   history_get {id}             -> {token, size}, as read_file
+//   history_put {}               -> {token} (an empty earlier version); the channel writes the
+//                                   bytes; history_put {token, size} commits and answers {id}
 import type { FileChannel } from "./file-channel";
 import type { CommandArgs, HostTransport } from "./transport";
 
-const readError = "Could not read the file.";
-const saveError = "Could not save the file.";
+// The commands whose bytes take the channel, with the sentence each fails with.
+const readCommands: Readonly<Record<string, string>> = {
+  read_file: "Could not read the file.",
+  history_get: "Could not read an earlier version of the document.",
+};
+const writeCommands: Readonly<Record<string, string>> = {
+  write_file: "Could not save the file.",
+  history_put: "Could not keep an earlier version of the document.",
+};
 
 function tokenOf(answer: unknown): string | null {
   if (typeof answer !== "object" || answer === null) return null;
@@ -27,8 +37,9 @@ function asCommandError(error: unknown, fallback: string): string {
  * request for a descriptor; `channel` moves the bytes.
  */
 export function createDescriptorTransport(plain: HostTransport, viaDescriptor: HostTransport, channel: FileChannel): HostTransport {
-  async function readFile(args: CommandArgs): Promise<ArrayBuffer> {
-    const token = tokenOf(await viaDescriptor.invoke("read_file", args));
+  async function readFile(command: string, args: CommandArgs): Promise<ArrayBuffer> {
+    const readError = readCommands[command];
+    const token = tokenOf(await viaDescriptor.invoke(command, args));
     if (token === null) throw readError;
     try {
       return await channel.read(token);
@@ -37,22 +48,24 @@ export function createDescriptorTransport(plain: HostTransport, viaDescriptor: H
     }
   }
 
-  async function writeFile(args: CommandArgs, bytes: Uint8Array): Promise<unknown> {
-    const token = tokenOf(await viaDescriptor.invoke("write_file", args));
-    if (token === null) throw saveError;
+  async function writeFile(command: string, args: CommandArgs, bytes: Uint8Array): Promise<unknown> {
+    const token = tokenOf(await viaDescriptor.invoke(command, args));
+    if (token === null) throw writeCommands[command];
     // Whatever happened to the channel's write, the commit decides: the host replaces the
     // target only when the staged file holds exactly these many bytes, and otherwise
     // removes it and answers with the command's error.
     await channel.write(token, bytes).catch(() => undefined);
-    return viaDescriptor.invoke("write_file", { ...args, token, size: bytes.byteLength });
+    return viaDescriptor.invoke(command, { ...args, token, size: bytes.byteLength });
   }
 
   return {
     invoke(command, args = {}) {
-      return command === "read_file" ? readFile(args) : plain.invoke(command, args);
+      return Object.hasOwn(readCommands, command) ? readFile(command, args) : plain.invoke(command, args);
     },
     invokeWithBytes(command, args, bytes) {
-      return command === "write_file" ? writeFile(args, bytes) : plain.invokeWithBytes(command, args, bytes);
+      return Object.hasOwn(writeCommands, command)
+        ? writeFile(command, args, bytes)
+        : plain.invokeWithBytes(command, args, bytes);
     },
   };
 }

@@ -14,6 +14,10 @@ describe("fileNameOf", () => {
     ["plain.pdf", "plain.pdf"],
     ["/home/me/", "/home/me/"],
     ["", ""],
+    // Bytes of a name that are not UTF-8 come from the host escaped; they show as U+FFFD.
+    ["/srv/R\u0000e9sum\u0000E9.pdf", "R\uFFFDsum\uFFFD.pdf"],
+    ["/srv/Archiv \u0000c4rger/", "/srv/Archiv \uFFFDrger/"],
+    ["/srv/caf\u00e9 \u0000zz.pdf", "caf\u00e9 \u0000zz.pdf"],
   ])("%j → %j", (path, name) => {
     expect(fileNameOf(path)).toBe(name);
   });
@@ -56,6 +60,16 @@ describe("reading and writing by path", () => {
     setHostTransport(createFakeTransport({ read_file: () => new TextEncoder().encode("%PDF").buffer }));
     const file = await readFileAsFile("/scans/Invoice.PDF");
     expect([file.name, file.type, await file.text()]).toEqual(["Invoice.PDF", "application/pdf", "%PDF"]);
+  });
+
+  it("sends a path in the host's escaped form back unchanged and shows its name readably", async () => {
+    const latin1 = "/srv/Archiv \u0000c4rger/R\u0000e9sum\u0000e9.pdf";
+    const fake = createFakeTransport({ read_file: () => new Uint8Array([37]).buffer, write_file: () => null });
+    setHostTransport(fake);
+    const file = await readFileAsFile(latin1);
+    await writeBytes(latin1, new Uint8Array([1]));
+    expect([file.name, file.type]).toEqual(["R\uFFFDsum\uFFFD.pdf", "application/pdf"]);
+    expect(fake.calls.map((call) => call.args.path)).toEqual([latin1, latin1]);
   });
 
   it("makes PDF file objects", async () => {

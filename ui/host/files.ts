@@ -1,12 +1,16 @@
 // Files by path: reading and writing through the host, and turning bytes into File objects.
 import { mimeTypeOf } from "./mime";
+import { displayPath } from "./path-text";
 import { hostTransport } from "./transport";
 
-/** The text after the last "/" or "\", or the whole text when that is empty. */
+/**
+ * The text after the last "/" or "\", or the whole text when that is empty, as shown to the
+ * user (bytes of the name that are not UTF-8 appear as "\uFFFD", see path-text.ts).
+ */
 export function fileNameOf(path: string): string {
   const cut = Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\"));
   const name = path.slice(cut + 1);
-  return name === "" ? path : name;
+  return displayPath(name === "" ? path : name);
 }
 
 export function pdfFile(bytes: Uint8Array, name: string): File {

@@ -4,7 +4,9 @@ export type { OpenDialogOptions, OpenDialogResult, PickFilter, SaveDialogOptions
 export { imageFilter, pdfFilter, saveFilterFor } from "./filters";
 export type { DialogFilter } from "./filters";
 export { fileNameOf, pathExists, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
+export { historyDrop, historyGet, historyPut } from "./history";
 export { mimeTypeOf } from "./mime";
+export { displayPath } from "./path-text";
 export { mergeSettings, readSettings, updateSettings, writeSettings } from "./settings";
 export type { Settings } from "./settings";
 export {

@@ -9,6 +9,7 @@
 #include "protocol/bridge_errors.h"
 #include "protocol/file_handoff_message.h"
 #include "protocol/handoff_request.h"
+#include "protocol/host_pages.h"
 #include "protocol/ipc_request_builder.h"
 #include "protocol/origin_rules.h"
 
@@ -83,6 +84,12 @@ void AppScheme::on_request(WebKitURISchemeRequest* request, gpointer self) {
 
 void AppScheme::serve_asset(WebKitURISchemeRequest* request) {
     const char* path = webkit_uri_scheme_request_get_path(request);
+    if (auto page = host_page(path ? path : "")) {
+        std::vector<ResponseHeader> headers = {{"Content-Type", page->mime_type}, {"Cache-Control", "no-cache"}};
+        if (page->is_html()) headers.push_back({"Content-Security-Policy", content_security_policy_});
+        finish_scheme_request(request, 200, std::move(page->body), headers);
+        return;
+    }
     std::optional<core::ServedAsset> asset = assets_.serve(path && *path ? path : "/");
     if (!asset) {
         finish_scheme_request(request, 404, "The interface is missing from this build.",

@@ -40,7 +40,7 @@ guint32 present_timestamp(GtkWindow* window) {
 
 }  // namespace
 
-AppWindow::AppWindow(const core::AssetTable& assets, std::function<void()> on_close_request)
+AppWindow::AppWindow(const core::AssetTable& assets, std::function<bool()> on_close_request)
     : on_close_request_(std::move(on_close_request)) {
     window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     gtk_widget_set_name(GTK_WIDGET(window_), "main");
@@ -94,8 +94,9 @@ void AppWindow::destroy() {
 
 gboolean AppWindow::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
     auto* window = static_cast<AppWindow*>(self);
-    if (window->on_close_request_) window->on_close_request_();
-    return TRUE;  // held: the interface decides, then calls shell.destroy
+    // Held: the interface decides, then calls shell.destroy. Otherwise GTK destroys it.
+    const bool held = window->on_close_request_ && window->on_close_request_();
+    return held ? TRUE : FALSE;
 }
 
 void AppWindow::on_destroy(GtkWidget*, gpointer self) {

@@ -12,8 +12,9 @@ namespace quillet::platform {
 class AppWindow {
 public:
     // on_close_request runs when the window manager asks the window to close (Alt+F4, the
-    // task bar); the window stays until destroy().
-    AppWindow(const core::AssetTable& assets, std::function<void()> on_close_request);
+    // task bar). true: the close is held up and the window stays until destroy(); false:
+    // the window closes now.
+    AppWindow(const core::AssetTable& assets, std::function<bool()> on_close_request);
     ~AppWindow();
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
@@ -35,7 +36,7 @@ private:
     static void on_destroy(GtkWidget*, gpointer self);
 
     GtkWindow* window_ = nullptr;
-    std::function<void()> on_close_request_;
+    std::function<bool()> on_close_request_;
 };
 
 }  // namespace quillet::platform

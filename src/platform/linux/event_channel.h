@@ -21,6 +21,9 @@ public:
     void emit(const std::string& name, const std::string& payload_json);
     // The page has installed its listeners: deliver everything queued, in order.
     void page_ready();
+    // Whether the page now shown has said it listens (it may have failed to load, or be
+    // loading again after its web process crashed).
+    bool page_listens() const { return ready_ && view_ != nullptr; }
 
 private:
     struct Event {

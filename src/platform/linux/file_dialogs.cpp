@@ -96,7 +96,8 @@ void FileDialogs::save(const SaveDialogOptions& options, DialogCallback done) {
     add_filters(chooser, options.filters);
     set_start_folder(chooser, options.default_path);
     if (options.default_path && !options.default_path->empty() && !is_folder(*options.default_path)) {
-        gchar* name = g_path_get_basename(options.default_path->c_str());
+        // The name field takes UTF-8: bytes of a proposed name that are not show as U+FFFD.
+        gchar* name = g_filename_display_basename(options.default_path->c_str());
         gtk_file_chooser_set_current_name(chooser, name);
         g_free(name);
     }

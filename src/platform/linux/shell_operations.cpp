@@ -17,6 +17,12 @@ core::IpcReply json_reply(const nlohmann::json& value) { return core::IpcReply::
 
 void ShellOperations::request_close() { parts_.events.emit("close-requested", "null"); }
 
+bool ShellOperations::ask_interface_to_close() {
+    if (!parts_.events.page_listens()) return false;
+    request_close();
+    return true;
+}
+
 void ShellOperations::handle(ShellOp op, const core::IpcRequest& request, PendingReply reply) {
     switch (op) {
         case ShellOp::Minimize:

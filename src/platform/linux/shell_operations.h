@@ -27,6 +27,10 @@ public:
     void handle(ShellOp op, const core::IpcRequest& request, PendingReply reply);
     // Raised by the title bar's Close button and by the window manager's close alike.
     void request_close();
+    // The window manager's close (Alt+F4, the task bar). The interface is asked, as for
+    // request_close, when it listens; a page that never said it listens could hold the
+    // close up forever, so then false: close at once.
+    bool ask_interface_to_close();
 
 private:
     ShellParts parts_;

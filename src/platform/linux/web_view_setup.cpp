@@ -78,11 +78,6 @@ void on_close(WebKitWebView*, gpointer data) {
     if (hooks->on_close) hooks->on_close();
 }
 
-// A crashed page would leave an empty window; start the interface again instead.
-void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
-    if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) load_start_page(view);
-}
-
 // Page navigation and link-opening entries make no sense in a single-page application.
 gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer) {
     static constexpr WebKitContextMenuAction kRemoved[] = {
@@ -176,7 +171,6 @@ WebKitWebView* create_app_web_view(WebKitWebContext* context, bool controlled_by
     g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), hooks);
     g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
     g_signal_connect(view, "close", G_CALLBACK(on_close), hooks);
-    g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
     g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), nullptr);
     return view;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/host_fixture.h"
+#include "support/sample_pdf.h"
 
 namespace quillet::testing {
 namespace {
@@ -38,7 +39,8 @@ protected:
 };
 
 TEST_F(DescriptorFileCommands, ReadFileAnswersATokenForTheOpenedFile) {
-    const std::string pdf = std::string(QUILLET_CORPUS_DIR) + "/tracemonkey.pdf";
+    const std::string pdf = temp / "sample.pdf";
+    write_text(pdf, sample_pdf());
     const std::string expected = read_text(pdf);
     const auto reply = call_via_descriptor("read_file", {{"path", pdf}});
     ASSERT_EQ(reply.status, 200);

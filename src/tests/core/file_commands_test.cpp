@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/host_fixture.h"
+#include "support/sample_pdf.h"
 #include "support/scoped_process_state.h"
 
 namespace quillet::testing {
@@ -28,7 +29,8 @@ std::string as_json_array(const std::string& bytes) {
 class FileCommands : public HostFixture {};
 
 TEST_F(FileCommands, ReadFileGivesTheRawBytesOfARealPdf) {
-    const std::string pdf = std::string(QUILLET_CORPUS_DIR) + "/tracemonkey.pdf";
+    const std::string pdf = temp / "sample.pdf";
+    write_text(pdf, sample_pdf());
     const std::string expected = read_text(pdf);
     const auto reply = call("read_file", path_args(pdf));
     EXPECT_EQ(reply.status, 200);
@@ -56,7 +58,7 @@ TEST_F(FileCommands, WriteFileStoresTheBytesOfAJsonArray) {
 }
 
 TEST_F(FileCommands, WriteFileTakesARawBody) {
-    const std::string pdf = read_text(std::string(QUILLET_CORPUS_DIR) + "/tracemonkey.pdf");
+    const std::string pdf = sample_pdf();
     const auto reply = call_raw("write_file", path_args(temp / "copy.pdf"), pdf);
     EXPECT_EQ(reply.status, 200);
     EXPECT_TRUE(read_text(temp / "copy.pdf") == pdf);

@@ -110,10 +110,38 @@ TEST_F(FileHandoffsTest, MisuseSpendsTheToken) {
     expect_only({"a.pdf"});
 }
 
+TEST_F(FileHandoffsTest, AFillTokenLendsItsFileForWritingOnceAndOnlyFinishesAsAFill) {
+    const int fd = ::open((temp / "fill").c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string token = handoffs.offer_fill(UniqueFd(fd));
+    EXPECT_FALSE(handoffs.finish_fill(token).ok()) << "nothing was written yet";
+    EXPECT_EQ(handoffs.pending(), 0u);
+
+    const std::string again = handoffs.offer_fill(UniqueFd(::open((temp / "fill").c_str(), O_RDWR | O_CLOEXEC)));
+    auto lent = handoffs.take(again, HandoffPurpose::Write);
+    ASSERT_TRUE(lent.ok());
+    write_through(lent.value(), "filled");
+    EXPECT_FALSE(handoffs.finish_write(again, temp / "fill", 6).ok()) << "a fill is not a save";
+
+    const std::string third = handoffs.offer_fill(UniqueFd(::open((temp / "fill").c_str(), O_RDWR | O_CLOEXEC)));
+    ASSERT_TRUE(handoffs.take(third, HandoffPurpose::Write).ok());
+    EXPECT_FALSE(handoffs.take(third, HandoffPurpose::Write).ok()) << "claimed once";
+    const std::string fourth = handoffs.offer_fill(UniqueFd(::open((temp / "fill").c_str(), O_RDWR | O_CLOEXEC)));
+    ASSERT_TRUE(handoffs.take(fourth, HandoffPurpose::Write).ok());
+    EXPECT_TRUE(handoffs.finish_fill(fourth).ok());
+    EXPECT_FALSE(handoffs.finish_fill(fourth).ok()) << "spent";
+    EXPECT_EQ(read_text(temp / "fill"), "filled");
+
+    const std::string staged = stage(temp / "doc.pdf");
+    EXPECT_FALSE(handoffs.finish_fill(staged).ok()) << "a save is not a fill";
+    expect_only({"fill"});
+}
+
 TEST_F(FileHandoffsTest, UnknownTokensAreRefused) {
     for (const std::string& token : std::vector<std::string>{"", "0", std::string(64, 'a')}) {
         EXPECT_FALSE(handoffs.take(token, HandoffPurpose::Read).ok()) << token;
         EXPECT_FALSE(handoffs.finish_write(token, temp / "a.pdf", 0).ok()) << token;
+        EXPECT_FALSE(handoffs.finish_fill(token).ok()) << token;
     }
 }
 

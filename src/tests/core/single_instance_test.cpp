@@ -261,5 +261,43 @@ TEST(FirstExistingPdf, PicksTheFirstExistingPdfAsGiven) {
     }
 }
 
+// A later launch is made in a folder of its own; a relative name means a file there, never
+// one beside the running copy.
+TEST(LaunchedPdf, RelativeNamesAreJudgedInTheLaunchingFolder) {
+    TempDir temp;
+    ::mkdir((temp / "typed here").c_str(), 0700);
+    ::mkdir((temp / "running copy").c_str(), 0700);
+    write_text(temp / "typed here/Report.PDF", "");
+    write_text(temp / "running copy/Report.PDF", "");
+    write_text(temp / "running copy/only-here.pdf", "");
+    write_text(temp / "typed here/R\xE9sum\xE9.pdf", "");
+    testing::ScopedCwd cwd(temp / "running copy");
+    const std::string launched_in = temp / "typed here";
+    const struct {
+        std::vector<std::string> argv;
+        std::string cwd;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {{"quillet-pdf", "Report.PDF"}, launched_in, launched_in + "/Report.PDF"},
+        {{"quillet-pdf", "Report.PDF"}, launched_in + "/", launched_in + "/Report.PDF"},
+        {{"quillet-pdf", "../typed here/Report.PDF"}, launched_in, launched_in + "/../typed here/Report.PDF"},
+        {{"quillet-pdf", "R\xE9sum\xE9.pdf"}, launched_in, launched_in + "/R\xE9sum\xE9.pdf"},
+        // Found beside the running copy only: not what the user named.
+        {{"quillet-pdf", "only-here.pdf"}, launched_in, std::nullopt},
+        {{"quillet-pdf", "only-here.pdf", "Report.PDF"}, launched_in, launched_in + "/Report.PDF"},
+        {{"quillet-pdf", temp / "running copy/only-here.pdf"}, launched_in, temp / "running copy/only-here.pdf"},
+        // Without the launching folder a relative name cannot be placed; absolute ones still can.
+        {{"quillet-pdf", "Report.PDF"}, "", std::nullopt},
+        {{"quillet-pdf", "Report.PDF"}, "relative/folder", std::nullopt},
+        {{"quillet-pdf", "Report.PDF", launched_in + "/Report.PDF"}, "", launched_in + "/Report.PDF"},
+        {{"quillet-pdf", "notes.txt"}, launched_in, std::nullopt},
+        {{"Report.PDF"}, launched_in, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(launched_pdf(LaunchMessage{c.argv, c.cwd}), c.expected)
+            << (c.argv.size() > 1 ? c.argv[1] : "") << " in " << c.cwd;
+    }
+}
+
 }  // namespace
 }  // namespace quillet::core

@@ -6,19 +6,24 @@ import { copyFileSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { corpusDir, createEnginePages } from "./support/engine-page.mjs";
+import { corpusPresent, needsCorpus } from "../support/corpus.mjs";
 
-const manifest = JSON.parse(readFileSync(join(corpusDir, "manifest.json"), "utf8"));
+const manifest = corpusPresent ? JSON.parse(readFileSync(join(corpusDir, "manifest.json"), "utf8")) : [];
 const pages = createEnginePages();
 let session;
 
+// Without the corpus there is nothing to open: one skipped test stands for its files.
+if (!corpusPresent) test("the files of the shared corpus", needsCorpus, () => {});
+
 before(async () => {
+  if (!corpusPresent) return;
   const cleanups = [];
   session = await pages.open({ after: (fn) => cleanups.push(fn) });
   session.cleanups = cleanups;
 });
 
 after(async () => {
-  for (const fn of session.cleanups) await fn();
+  for (const fn of session?.cleanups ?? []) await fn();
   await pages.close();
 });
 

@@ -1,10 +1,10 @@
 // The open-documents store in Chromium with the fake host: the password prompt, the close and
 // quit dialogs, and the keyboard behaviour every modal dialog shares.
 import assert from "node:assert/strict";
-import { copyFileSync, readFileSync } from "node:fs";
+import { copyFileSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { corpusDir, createEnginePages } from "./support/engine-page.mjs";
+import { corpusDir, createEnginePages, needsCorpus } from "./support/engine-page.mjs";
 
 const pages = createEnginePages();
 after(() => pages.close());
@@ -31,7 +31,7 @@ async function openChanged(page, path, replacement) {
   }, [path, replacement]);
 }
 
-test("the password prompt: focus, Enter, a wrong password, the right one, focus back", async (t) => {
+test("the password prompt: focus, Enter, a wrong password, the right one, focus back", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const locked = corpusPath(host, "issue6010_1.pdf", "Locked file.pdf");
   await page.focus("#outside");
@@ -66,7 +66,7 @@ test("the password prompt: focus, Enter, a wrong password, the right one, focus 
   assert.deepEqual(flags, [true, "abc"]);
 });
 
-test("the password prompt is cancelled by Cancel, Escape and the backdrop", async (t) => {
+test("the password prompt is cancelled by Cancel, Escape and the backdrop", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const locked = corpusPath(host, "issue6010_1.pdf");
   const dialog = page.getByRole("dialog", { name: "Password required" });
@@ -90,7 +90,7 @@ test("the password prompt is cancelled by Cancel, Escape and the backdrop", asyn
   assert.equal(await dialog.isVisible(), true);
 });
 
-test("a file that cannot be opened says so in one sentence", async (t) => {
+test("a file that cannot be opened says so in one sentence", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   for (const file of ["not_a_pdf.pdf", "zero_bytes.pdf", "tracemonkey_truncated.pdf"]) {
     await page.evaluate((p) => window.__harness.documents.openPath(p), corpusPath(host, file));
@@ -99,7 +99,7 @@ test("a file that cannot be opened says so in one sentence", async (t) => {
   assert.equal(await page.locator("#tabs").textContent(), "");
 });
 
-test("the close dialog keeps Tab inside, Escape cancels, and focus returns", async (t) => {
+test("the close dialog keeps Tab inside, Escape cancels, and focus returns", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const path = corpusPath(host, "tracemonkey.pdf", "Paper.pdf");
   await openChanged(page, path, corpusPath(host, "rotation.pdf"));
@@ -135,7 +135,7 @@ test("the close dialog keeps Tab inside, Escape cancels, and focus returns", asy
   assert.equal(await focusedName(page), "Close document");
 });
 
-test("the close dialog saves through the host before closing", async (t) => {
+test("the close dialog saves through the host before closing", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const replacement = corpusPath(host, "rotation.pdf");
   await openChanged(page, corpusPath(host, "tracemonkey.pdf", "Paper.PDF"), replacement);
@@ -158,7 +158,7 @@ test("the close dialog saves through the host before closing", async (t) => {
   assert.deepEqual(saveDialogs.at(-1).args.filters, [{ name: "PDF", extensions: ["pdf"] }]);
 });
 
-test("the quit dialog holds the window while documents are unsaved", async (t) => {
+test("the quit dialog holds the window while documents are unsaved", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const replacement = corpusPath(host, "rotation.pdf");
   assert.equal(await page.evaluate(() => window.__harness.mayClose()), true, "nothing open: close at once");
@@ -203,4 +203,40 @@ test("a dialog that may not be closed ignores Escape and the backdrop but keeps 
   await page.evaluate(() => window.__harness.showLockedDialog(false));
   await dialog.waitFor({ state: "detached" });
   assert.equal(await focusedName(page), "Outside");
+});
+
+test("undo reads earlier versions back from the host once they left memory; closing forgets them", async (t) => {
+  const { page, host } = await pages.open(t);
+  const original = corpusPath(host, "tracemonkey.pdf");
+  const second = corpusPath(host, "rotation.pdf");
+  const third = corpusPath(host, "hello_world_rotated.pdf");
+  await page.evaluate(async ([p, a, b]) => {
+    const harness = window.__harness;
+    await harness.documents.openPath(p);
+    const replace = harness.documents.replace;
+    await replace(await harness.readFile(a));
+    await replace(await harness.readFile(b));
+  }, [original, second, third]);
+  await host.waitForCommand("history_put", { count: 2 });
+  const pageCount = () => page.evaluate(() => window.__harness.documents.doc?.renderer.meta.length);
+  assert.equal(await pageCount(), 5);
+
+  // The newest step is kept in memory; the original is only with the host by now.
+  await page.evaluate(() => window.__harness.documents.undo());
+  await page.waitForFunction(() => window.__harness.documents.doc?.renderer.meta.length === 2);
+  assert.equal(host.commands().includes("history_get"), false);
+  await page.evaluate(() => window.__harness.documents.undo());
+  await page.waitForFunction(() => window.__harness.documents.doc?.renderer.meta.length === 14);
+  assert.equal(host.calls.filter((call) => call.command === "history_get").length, 1);
+  assert.equal(await page.locator("#error").textContent(), "");
+
+  await page.evaluate(() => {
+    const { documents } = window.__harness;
+    documents.closeTab(documents.activeId);
+  });
+  await page.getByRole("button", { name: "Discard & close" }).click();
+  await page.waitForFunction(() => window.__harness.documents.tabs.length === 0);
+  const puts = host.calls.filter((call) => call.command === "history_put").length;
+  await host.waitForCommand("history_drop", { count: puts });
+  assert.deepEqual(readdirSync(join(host.dir, "history")), []);
 });

@@ -5,7 +5,7 @@ import { copyFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
 import { PDFDocument, rgb } from "pdf-lib";
-import { corpusDir, createEnginePages } from "./support/engine-page.mjs";
+import { corpusDir, createEnginePages, needsCorpus } from "./support/engine-page.mjs";
 
 const pages = createEnginePages();
 after(() => pages.close());
@@ -27,7 +27,7 @@ const imageSize = (page, dataUrl) =>
     return [image.naturalWidth, image.naturalHeight];
   }, dataUrl);
 
-test("the library is fetched on first use and its worker is started once", async (t) => {
+test("the library is fetched on first use and its worker is started once", needsCorpus, async (t) => {
   const { page, host, requests, pageErrors } = await pages.open(t);
   const [a, b] = corpusPaths(host, "tracemonkey.pdf", "rotation.pdf");
   assert.equal(requests.filter((url) => url.includes("pdf.worker")).length, 0);
@@ -49,7 +49,7 @@ test("the library is fetched on first use and its worker is started once", async
   assert.deepEqual(pageErrors, []);
 });
 
-test("pages are drawn at the asked width, cached per width, rotated pages upright", async (t) => {
+test("pages are drawn at the asked width, cached per width, rotated pages upright", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const [paper, turned] = corpusPaths(host, "tracemonkey.pdf", "hello_world_rotated.pdf");
   const result = await page.evaluate(
@@ -83,7 +83,7 @@ test("pages are drawn at the asked width, cached per width, rotated pages uprigh
   assert.deepEqual(await imageSize(page, result.upright), [400, Math.ceil((400 * hPt) / wPt)]);
 });
 
-test("JPEG 2000, JBIG2 and CMYK images are decoded (the decoders load from /wasm/)", async (t) => {
+test("JPEG 2000, JBIG2 and CMYK images are decoded (the decoders load from /wasm/)", needsCorpus, async (t) => {
   const { page, host, requests } = await pages.open(t);
   const files = ["issue5475.pdf", "bitmap-trailing-7fff-stripped-harder.pdf", "cmykjpeg.pdf"];
   const paths = corpusPaths(host, ...files);
@@ -100,7 +100,7 @@ test("JPEG 2000, JBIG2 and CMYK images are decoded (the decoders load from /wasm
   assert.ok(requests.some((url) => url.endsWith("/wasm/qcms_bg.wasm")));
 });
 
-test("documents load and close side by side on the one worker", async (t) => {
+test("documents load and close side by side on the one worker", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await pages.open(t);
   const paths = corpusPaths(host, "tracemonkey.pdf", "rotation.pdf", "issue1350.pdf");
   const counts = await page.evaluate(async (list) => {
@@ -122,7 +122,7 @@ test("documents load and close side by side on the one worker", async (t) => {
   assert.deepEqual(pageErrors, []);
 });
 
-test("thumbnails: a JPEG of page one, nothing for what cannot give one", async (t) => {
+test("thumbnails: a JPEG of page one, nothing for what cannot give one", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const paths = corpusPaths(host, "tracemonkey.pdf", "issue6010_1.pdf", "zero_bytes.pdf", "not_a_pdf.pdf");
   const results = await page.evaluate(async (list) => {
@@ -149,7 +149,7 @@ test("content bounds: a single dark pixel, a blank page", async (t) => {
   assert.deepEqual(bounds, [null, { nx: 100 / 300, ny: 50 / 400, nw: 1 / 300, nh: 1 / 400 }]);
 });
 
-test("every page drawn at once for the compress tool", async (t) => {
+test("every page drawn at once for the compress tool", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const [path] = corpusPaths(host, "rotation.pdf");
   const images = await page.evaluate(async (p) => {
@@ -164,7 +164,7 @@ test("every page drawn at once for the compress tool", async (t) => {
 });
 
 // The same answers as the Node tests give, which check them against poppler's pdftotext.
-test("text and search give the same answers as in Node", async (t) => {
+test("text and search give the same answers as in Node", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   const [path] = corpusPaths(host, "tracemonkey.pdf");
   const found = await page.evaluate(async (p) => {

@@ -2,7 +2,7 @@
 // rail lists under each tab, the hand-off of a click to the frame, and tools not in this build.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { copyCorpus, createHomePages } from "./support/home-page.mjs";
+import { copyCorpus, createHomePages, needsCorpus } from "./support/home-page.mjs";
 
 const pages = createHomePages();
 after(() => pages.close());
@@ -20,7 +20,7 @@ const rail = (page) => page.getByRole("navigation", { name: "Tool rail" });
 const railNames = (page) => rail(page).locator(".tool-rail__name").allInnerTexts();
 const harness = (page) => page.evaluate(() => ({ ...window.__homeHarness }));
 
-test("the tabs choose what the rail lists; tools that make new files never appear in it", async (t) => {
+test("the tabs choose what the rail lists; tools that make new files never appear in it", needsCorpus, async (t) => {
   const { page } = await openDocument(t);
   const tabs = page.getByRole("tablist", { name: "Tools" });
   assert.deepEqual(await tabs.getByRole("tab").allInnerTexts(), ["All tools", "Read", "Edit & sign", "Convert", "Organize", "Secure"]);
@@ -54,7 +54,7 @@ test("the tabs choose what the rail lists; tools that make new files never appea
   assert.equal(await page.evaluate(() => document.activeElement?.textContent), "All tools");
 });
 
-test("a rail click hands the tool to the frame; a dock tool not in this build says so plainly", async (t) => {
+test("a rail click hands the tool to the frame; a dock tool not in this build says so plainly", needsCorpus, async (t) => {
   const { page } = await openDocument(t);
   await rail(page).locator(".tool-rail__tool", { hasText: "Compress PDF" }).click();
   const dock = page.getByRole("complementary", { name: "Compress PDF" });
@@ -73,7 +73,7 @@ test("a rail click hands the tool to the frame; a dock tool not in this build sa
   assert.deepEqual((await harness(page)).actions, ["compress-pdf:dock", "hide-rail"]);
 });
 
-test("a merge dock from the rail is the tool's own panel", async (t) => {
+test("a merge dock from the rail is the tool's own panel", needsCorpus, async (t) => {
   const { page } = await openDocument(t);
   await rail(page).locator(".tool-rail__tool", { hasText: "Merge PDF" }).click();
   const dock = page.getByRole("complementary", { name: "Merge PDF" });

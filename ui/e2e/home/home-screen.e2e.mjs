@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, describe, test } from "node:test";
-import { copyCorpus, createHomePages, writeSettingsFile } from "./support/home-page.mjs";
+import { copyCorpus, createHomePages, needsCorpus, writeSettingsFile } from "./support/home-page.mjs";
 
 const pages = createHomePages();
 after(() => pages.close());
@@ -40,7 +40,7 @@ const thumbOf = (page, name) => page.getByRole("button", { name: `Open ${name}`,
 const readsOf = (host, path) => host.calls.filter((call) => call.command === "read_file" && call.args.path === path).length;
 
 describe("recent files", () => {
-  test("show thumbnails made one at a time; a damaged file keeps the page icon for the rest of the run", async (t) => {
+  test("show thumbnails made one at a time; a damaged file keeps the page icon for the rest of the run", needsCorpus, async (t) => {
     const { page, host, pageErrors } = await pages.open(t, { beforeLoad: (host) => seedRecents(host) });
     const rows = page.locator("table.home-table tbody tr");
     await rows.nth(2).waitFor();
@@ -72,7 +72,7 @@ describe("recent files", () => {
     assert.deepEqual(pageErrors, []);
   });
 
-  test("stars and unstars, lists starred files under Starred, and Clear keeps only starred ones", async (t) => {
+  test("stars and unstars, lists starred files under Starred, and Clear keeps only starred ones", needsCorpus, async (t) => {
     const { page, host } = await pages.open(t, { beforeLoad: (host) => seedRecents(host) });
     const star = page.getByRole("button", { name: "Star tracemonkey.pdf", exact: true });
     await star.waitFor();
@@ -106,7 +106,7 @@ describe("recent files", () => {
     await page.getByText("Star a file in Recent to keep it here.").waitFor();
   });
 
-  test("the chosen layout is stored and comes back after a reload", async (t) => {
+  test("the chosen layout is stored and comes back after a reload", needsCorpus, async (t) => {
     const { page, host } = await pages.open(t, { beforeLoad: (host) => seedRecents(host) });
     const layouts = page.getByRole("group", { name: "How to show files" });
     await layouts.getByRole("button", { name: "List" }).waitFor();
@@ -126,7 +126,7 @@ describe("recent files", () => {
     assert.equal(await page.locator("table.home-table").count(), 0);
   });
 
-  test("the file search is trimmed and ignores case", async (t) => {
+  test("the file search is trimmed and ignores case", needsCorpus, async (t) => {
     const { page } = await pages.open(t, { beforeLoad: (host) => seedRecents(host) });
     const search = page.getByRole("searchbox", { name: "Search files" });
     await search.fill("  MOVED ");
@@ -145,7 +145,7 @@ describe("recent files", () => {
 });
 
 describe("opening files", () => {
-  test("“Open a PDF” opens the chosen file and records it first among the recent files", async (t) => {
+  test("“Open a PDF” opens the chosen file and records it first among the recent files", needsCorpus, async (t) => {
     let files;
     const { page, host } = await pages.open(t, { beforeLoad: async (host) => (files = await seedRecents(host)) });
     const chosen = (await copyCorpus(host, "issue1350.pdf"))["issue1350.pdf"];
@@ -179,7 +179,7 @@ describe("opening files", () => {
     assert.equal(host.commands().includes("read_file"), false);
   });
 
-  test("a recent file whose path is gone shows the host’s sentence and opens nothing", async (t) => {
+  test("a recent file whose path is gone shows the host’s sentence and opens nothing", needsCorpus, async (t) => {
     const { page, host } = await pages.open(t, { beforeLoad: (host) => seedRecents(host) });
     await page.locator(".home-table__name", { hasText: "moved-away.pdf" }).click();
     const alert = page.getByRole("alert");
@@ -190,7 +190,7 @@ describe("opening files", () => {
     assert.deepEqual((await storedSettings(host)).recents.map((file) => file.name), ["tracemonkey_truncated.pdf", "tracemonkey.pdf", "moved-away.pdf"]);
   });
 
-  test("a damaged file shows the store’s error, is still recorded, and never gets a thumbnail", async (t) => {
+  test("a damaged file shows the store’s error, is still recorded, and never gets a thumbnail", needsCorpus, async (t) => {
     const { page, host } = await pages.open(t);
     const files = await copyCorpus(host, "not_a_pdf.pdf", "rotation.pdf");
     host.queueDialogAnswers(files["not_a_pdf.pdf"]);

@@ -3,6 +3,7 @@
 // calls are only recorded.
 import { existsSync, readFileSync } from "node:fs";
 import { mkdir, readFile, rename, stat, writeFile, chmod, rm } from "node:fs/promises";
+import { randomBytes } from "node:crypto";
 import { basename, dirname, join } from "node:path";
 import { TextDecoder } from "node:util";
 
@@ -43,6 +44,15 @@ function bytesFromJson(command, data) {
     throw new ArgumentError(`“${command}” needs “data” as an array of byte values.`);
   }
   return Buffer.from(data);
+}
+
+export function historyFolderIn(dir) {
+  return join(dir, "history");
+}
+
+function historyIds(state) {
+  state.historyIds ??= new Set();
+  return state.historyIds;
 }
 
 export function settingsPathIn(dir) {
@@ -93,6 +103,38 @@ export const fileCommands = {
     } catch {
       throw new CommandError("Could not save settings.");
     }
+  },
+
+  // Earlier versions of documents: private files under the test folder, named by random ids
+  // that the page only ever sees as ids.
+  async history_put(args, raw, state) {
+    const bytes = raw ?? bytesFromJson("history_put", need("history_put", args, "data", "array"));
+    const id = randomBytes(16).toString("hex");
+    try {
+      await mkdir(historyFolderIn(state.dir), { recursive: true, mode: 0o700 });
+      await writeFile(join(historyFolderIn(state.dir), id), bytes, { mode: 0o600, flag: "wx" });
+    } catch {
+      throw new CommandError("Could not keep an earlier version of the document.");
+    }
+    historyIds(state).add(id);
+    return { json: { id } };
+  },
+
+  async history_get(args, _raw, state) {
+    const id = need("history_get", args, "id", "string");
+    if (!historyIds(state).has(id)) throw new CommandError("Could not read an earlier version of the document.");
+    try {
+      return { bytes: await readFile(join(historyFolderIn(state.dir), id)) };
+    } catch {
+      throw new CommandError("Could not read an earlier version of the document.");
+    }
+  },
+
+  async history_drop(args, _raw, state) {
+    const id = need("history_drop", args, "id", "string");
+    if (!historyIds(state).delete(id)) throw new CommandError("That earlier version of the document is gone.");
+    await rm(join(historyFolderIn(state.dir), id), { force: true });
+    return { json: null };
   },
 
   path_exists(args) {

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, readdirSync, writeFileSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { corpusCopy, corpusDir, createToolPages, formFieldNames, pageTexts, pdfFacts, readBytes, startTool } from "./support/tools-page.mjs";
+import { corpusCopy, corpusDir, createToolPages, formFieldNames, needsCorpus, pageTexts, pdfFacts, readBytes, startTool } from "./support/tools-page.mjs";
 
 const pages = createToolPages();
 after(() => pages.close());
@@ -42,7 +42,7 @@ function watchProgress(page) {
   });
 }
 
-test("Bates numbering runs one unbroken sequence across the files, in list order", async (t) => {
+test("Bates numbering runs one unbroken sequence across the files, in list order", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await openBatch(t);
   const run = page.getByRole("button", { name: /^Run on/ });
   assert.equal(await run.textContent(), "Run on files");
@@ -97,7 +97,7 @@ test("Bates numbering runs one unbroken sequence across the files, in list order
   assert.deepEqual(pageErrors, []);
 });
 
-test("flatten stops at the first file without fields and names it; files already written stay", async (t) => {
+test("flatten stops at the first file without fields and names it; files already written stay", needsCorpus, async (t) => {
   const { page, host } = await openBatch(t);
   await addFiles(page, host, [corpusCopy(host, "resetform.pdf", "form.pdf"), corpusCopy(host, "tracemonkey.pdf", "plain.pdf"), corpusCopy(host, "resetform.pdf", "later.pdf")]);
   await page.getByText("3 files selected.").waitFor();
@@ -116,7 +116,7 @@ test("flatten stops at the first file without fields and names it; files already
   assert.equal(await page.getByRole("button", { name: "Run on 3 files" }).isEnabled(), true);
 });
 
-test("rotate 90° left; inputs with the same name and a file already in the folder are never overwritten", async (t) => {
+test("rotate 90° left; inputs with the same name and a file already in the folder are never overwritten", needsCorpus, async (t) => {
   const { page, host } = await openBatch(t);
   mkdirSync(join(host.dir, "x"));
   mkdirSync(join(host.dir, "y"));
@@ -147,7 +147,7 @@ test("rotate 90° left; inputs with the same name and a file already in the fold
   assert.deepEqual((await pdfFacts(readBytes(join(out, "a (rotated) (3).pdf")))).rotations, [90]);
 });
 
-test("watermark and stamp share one text; Clear empties the list", async (t) => {
+test("watermark and stamp share one text; Clear empties the list", needsCorpus, async (t) => {
   const { page, host } = await openBatch(t);
   await addFiles(page, host, [corpusCopy(host, "hello_world_rotated.pdf")]);
   await page.getByText("1 file selected.").waitFor();

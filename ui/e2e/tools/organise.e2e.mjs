@@ -3,7 +3,7 @@
 // through the document's history.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { createToolPages, documentBytes, newRevision, openCorpus, pageTexts, pdfFacts, revision, startTool } from "./support/tools-page.mjs";
+import { createToolPages, documentBytes, needsCorpus, newRevision, openCorpus, pageTexts, pdfFacts, revision, startTool } from "./support/tools-page.mjs";
 
 const pages = createToolPages();
 after(() => pages.close());
@@ -21,7 +21,7 @@ async function openOrganise(t, file = "page_tree_inheritance.pdf", { timeout = 3
   return { ...opened, grid, dock, tile: (position) => grid.getByRole("listitem").nth(position) };
 }
 
-test("organise: thumbnails, moving a page to the front, turning and deleting, undo and redo, saving", async (t) => {
+test("organise: thumbnails, moving a page to the front, turning and deleting, undo and redo, saving", needsCorpus, async (t) => {
   const { page, grid, dock, tile, pageErrors } = await openOrganise(t);
   const original = await documentBytes(page);
   // Every thumbnail arrives, in page order, labelled by its position.
@@ -73,7 +73,7 @@ test("organise: thumbnails, moving a page to the front, turning and deleting, un
   assert.deepEqual(pageErrors, []);
 });
 
-test("organise: drag a tile onto another's place, and the keyboard: walk, carry, turn, delete, undo", async (t) => {
+test("organise: drag a tile onto another's place, and the keyboard: walk, carry, turn, delete, undo", needsCorpus, async (t) => {
   const { page, grid, dock, tile } = await openOrganise(t);
   await grid.getByRole("img", { name: "Page 8" }).waitFor();
 
@@ -113,7 +113,7 @@ test("organise: drag a tile onto another's place, and the keyboard: walk, carry,
   assert.equal(turned, 0, "page 4 stored at 270 turned a quarter right is upright");
 });
 
-test("organise keeps thirty steps of undo", async (t) => {
+test("organise keeps thirty steps of undo", needsCorpus, async (t) => {
   const { dock, tile } = await openOrganise(t, "rotation.pdf");
   for (let i = 0; i < 31; i++) await tile(0).getByRole("button", { name: "Rotate" }).click();
   const undo = dock.getByRole("button", { name: "Undo" });
@@ -127,7 +127,7 @@ test("organise keeps thirty steps of undo", async (t) => {
   assert.match(await tile(0).getByRole("img").getAttribute("style"), /rotate\(90deg\)/);
 });
 
-test("organise refuses to save no pages, and a document it cannot rebuild stays as it was", async (t) => {
+test("organise refuses to save no pages, and a document it cannot rebuild stays as it was", needsCorpus, async (t) => {
   const { page, host, grid, dock, tile } = await openOrganise(t, "rotation.pdf");
   const rev = await revision(page);
   await tile(1).getByRole("button", { name: "Delete" }).click();
@@ -154,7 +154,7 @@ test("organise refuses to save no pages, and a document it cannot rebuild stays 
   assert.equal(await revision(page), lockedRev);
 });
 
-test("rotate: all pages left, one page right, reset, undo and redo, saving adds to each page's own turn", async (t) => {
+test("rotate: all pages left, one page right, reset, undo and redo, saving adds to each page's own turn", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await pages.open(t);
   await openCorpus(page, host, "rotation.pdf"); // pages stored at 0 and 90
   await startTool(page, "rotate-pdf");
@@ -201,7 +201,7 @@ test("rotate: all pages left, one page right, reset, undo and redo, saving adds 
   assert.deepEqual(pageErrors, []);
 });
 
-test("rotate: a document it cannot rebuild shows the failure and stays as it was", async (t) => {
+test("rotate: a document it cannot rebuild shows the failure and stays as it was", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "issue7665.pdf");
   const original = await documentBytes(page);

@@ -3,17 +3,7 @@
 // leaves it as it was.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import {
-  corpusCopy,
-  createToolPages,
-  documentBytes,
-  newRevision,
-  openCorpus,
-  pageTexts,
-  pdfFacts,
-  revision,
-  startTool,
-} from "./support/tools-page.mjs";
+import { corpusCopy, createToolPages, documentBytes, needsCorpus, newRevision, openCorpus, pageTexts, pdfFacts, revision, startTool } from "./support/tools-page.mjs";
 
 const pages = createToolPages();
 after(() => pages.close());
@@ -47,7 +37,7 @@ const cases = [
 ];
 
 for (const c of cases) {
-  test(`${c.name}: the count, the chosen pages in document order, and undo`, async (t) => {
+  test(`${c.name}: the count, the chosen pages in document order, and undo`, needsCorpus, async (t) => {
     const { page, host, pageErrors } = await pages.open(t);
     await openCorpus(page, host, "page_tree_inheritance.pdf");
     const original = await documentBytes(page);
@@ -76,7 +66,7 @@ for (const c of cases) {
   });
 }
 
-test("a document can never lose all its pages: deleting every page and extracting none are refused", async (t) => {
+test("a document can never lose all its pages: deleting every page and extracting none are refused", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "page_tree_inheritance.pdf");
   await startTool(page, "delete-pages");
@@ -94,7 +84,7 @@ test("a document can never lose all its pages: deleting every page and extractin
   assert.equal(await dock.getByRole("button", { name: "Extract 0 pages" }).isDisabled(), true);
 });
 
-test("merge appends the chosen files in the order they were added; undo brings the document back", async (t) => {
+test("merge appends the chosen files in the order they were added; undo brings the document back", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "hello_world_rotated.pdf");
   const original = await documentBytes(page);
@@ -128,7 +118,7 @@ test("merge appends the chosen files in the order they were added; undo brings t
   assert.deepEqual(await documentBytes(page), original);
 });
 
-test("merge with a file that is not a PDF fails in the dock and leaves the document as it was", async (t) => {
+test("merge with a file that is not a PDF fails in the dock and leaves the document as it was", needsCorpus, async (t) => {
   const { page, host, consoleErrors } = await pages.open(t);
   await openCorpus(page, host, "hello_world_rotated.pdf");
   const original = await documentBytes(page);
@@ -149,7 +139,7 @@ test("merge with a file that is not a PDF fails in the dock and leaves the docum
   assert.equal(await dock.getByRole("button", { name: "Merge into document" }).isEnabled(), true);
 });
 
-test("reverse runs at once and turns the page order back to front", async (t) => {
+test("reverse runs at once and turns the page order back to front", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "page_tree_inheritance.pdf");
   const rev = await revision(page);

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { createToolPages, documentBytes, openCorpus, pageTexts, readBytes, revision, startTool } from "./support/tools-page.mjs";
+import { createToolPages, documentBytes, needsCorpus, openCorpus, pageTexts, readBytes, revision, startTool } from "./support/tools-page.mjs";
 
 const pages = createToolPages();
 after(() => pages.close());
@@ -18,7 +18,7 @@ function outFolder(host, name = "out") {
   return dir;
 }
 
-test("ranges: names, pages, the result state, and a second run beside the first", async (t) => {
+test("ranges: names, pages, the result state, and a second run beside the first", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await pages.open(t);
   await openCorpus(page, host, "page_tree_inheritance.pdf", "report.pdf");
   const before = await documentBytes(page);
@@ -80,7 +80,7 @@ test("ranges: names, pages, the result state, and a second run beside the first"
   assert.deepEqual(pageErrors, []);
 });
 
-test("every N and each page; a .PDF name loses its extension whatever its case", async (t) => {
+test("every N and each page; a .PDF name loses its extension whatever its case", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "page_tree_inheritance.pdf", "Scan.PDF");
   await startTool(page, "split-pdf");
@@ -116,7 +116,7 @@ test("every N and each page; a .PDF name loses its extension whatever its case",
   for (let i = 1; i <= 8; i++) assert.deepEqual(pageIds(readBytes(join(each, `Scan (${i}) p${i}.pdf`))), [i]);
 });
 
-test("a plan without parts cannot run, and a document whose pages cannot be counted shows no count", async (t) => {
+test("a plan without parts cannot run, and a document whose pages cannot be counted shows no count", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await startTool(page, "split-pdf");

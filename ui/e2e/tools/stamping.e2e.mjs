@@ -3,7 +3,7 @@
 // text the standard fonts cannot draw.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { createToolPages, documentBytes, newRevision, openCorpus, pageTexts, revision, startTool } from "./support/tools-page.mjs";
+import { createToolPages, documentBytes, needsCorpus, newRevision, openCorpus, pageTexts, revision, startTool } from "./support/tools-page.mjs";
 
 const pages = createToolPages();
 after(() => pages.close());
@@ -14,7 +14,7 @@ const marks = [
 ];
 
 for (const m of marks) {
-  test(`${m.name}: the text is required and drawn on every page; undo removes it`, async (t) => {
+  test(`${m.name}: the text is required and drawn on every page; undo removes it`, needsCorpus, async (t) => {
     const { page, host } = await pages.open(t);
     await openCorpus(page, host, "hello_world_rotated.pdf");
     const original = await documentBytes(page);
@@ -41,7 +41,7 @@ for (const m of marks) {
   });
 }
 
-test("a character the standard fonts cannot draw fails the stamp and leaves the document unchanged", async (t) => {
+test("a character the standard fonts cannot draw fails the stamp and leaves the document unchanged", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "hello_world_rotated.pdf");
   const original = await documentBytes(page);
@@ -58,7 +58,7 @@ test("a character the standard fonts cannot draw fails the stamp and leaves the 
   assert.equal(await dock.getByRole("button", { name: "Add stamp" }).isEnabled(), true);
 });
 
-test("Bates: the preview follows the fields, warns before the numbers outgrow their digits, and numbers every page", async (t) => {
+test("Bates: the preview follows the fields, warns before the numbers outgrow their digits, and numbers every page", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "hello_world_rotated.pdf");
   await startTool(page, "bates-numbering");
@@ -111,7 +111,7 @@ test("Bates: the preview follows the fields, warns before the numbers outgrow th
   );
 });
 
-test("page numbers run at once: 1 / N to N / N", async (t) => {
+test("page numbers run at once: 1 / N to N / N", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   const rev = await revision(page);

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import { drawnPages, openCorpus, waitForPageAtTop } from "./support/workspace.mjs";
+import { corpusCopy, drawnPages, needsCorpus, openCorpus, waitForPageAtTop } from "./support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -13,7 +13,7 @@ const count = (page) => page.locator(".find-bar__count");
 const waitForCount = (page, text) =>
   page.waitForFunction((t) => document.querySelector(".find-bar__count")?.textContent === t, text, { timeout: 20000 });
 
-test("matches are counted, highlighted on their pages, and stepped through with wrap-around", async (t) => {
+test("matches are counted, highlighted on their pages, and stepped through with wrap-around", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await drawnPages(page).first().waitFor();
@@ -62,7 +62,7 @@ test("matches are counted, highlighted on their pages, and stepped through with 
   assert.deepEqual(pageErrors, []);
 });
 
-test("a term of spaces or with no match shows No results, and the arrows stay disabled", async (t) => {
+test("a term of spaces or with no match shows No results, and the arrows stay disabled", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await page.keyboard.press("Control+F");
@@ -80,7 +80,7 @@ test("a term of spaces or with no match shows No results, and the arrows stay di
   assert.equal(await field(page).inputValue(), "", "closing forgets the term");
 });
 
-test("Ctrl+F opens find only with a document in the plain viewer, not at Home or in a full-screen mode", async (t) => {
+test("Ctrl+F opens find only with a document in the plain viewer, not at Home or in a full-screen mode", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
   await page.keyboard.press("Control+f");
@@ -103,4 +103,19 @@ test("Ctrl+F opens find only with a document in the plain viewer, not at Home or
     return input?.placeholder === "Find in document" ? input.value.slice(input.selectionStart, input.selectionEnd) : null;
   });
   assert.equal(selection, "trace");
+});
+
+test("find reads a document opened with a password", needsCorpus, async (t) => {
+  const { page, host } = await harness.open(t);
+  await page.getByRole("button", { name: "Open a PDF" }).waitFor();
+  await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
+  const dialog = page.getByRole("dialog", { name: "Password required" });
+  await dialog.getByPlaceholder("Password").fill("abc");
+  await dialog.getByRole("button", { name: "Open" }).click();
+  await drawnPages(page).first().waitFor();
+
+  await page.keyboard.press("Control+f");
+  await field(page).pressSequentially("Issue 6010");
+  await waitForCount(page, "1 / 1");
+  await page.locator('.page-box[data-page="0"] .find-highlight').waitFor();
 });

@@ -2,11 +2,11 @@
 // starting tools (from the rail, from Home, on a password-protected document), and the
 // viewer toolbar's Open, "Save as…", Undo and Redo.
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import { corpusCopy, corpusDir, drawnPages, openCorpus, pageIndicator } from "./support/workspace.mjs";
+import { corpusCopy, corpusDir, drawnPages, needsCorpus, openCorpus, pageIndicator } from "./support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -28,7 +28,7 @@ async function waitForSettings(host, check, timeout = 5000) {
   assert.fail(`settings never matched: ${JSON.stringify(settings)}`);
 }
 
-test("hiding the rail and the page strip is remembered across a restart; a category tab shows the rail again", async (t) => {
+test("hiding the rail and the page strip is remembered across a restart; a category tab shows the rail again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await rail(page).getByRole("button", { name: "Hide tools" }).click();
@@ -51,7 +51,7 @@ test("hiding the rail and the page strip is remembered across a restart; a categ
   assert.equal(settings.thumbsOpen, false);
 });
 
-test("a dropped .PDF opens, other files are ignored, and nothing opens while a tool is shown", async (t) => {
+test("a dropped .PDF opens, other files are ignored, and nothing opens while a tool is shown", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
   const picture = join(host.dir, "photo.png");
@@ -82,7 +82,7 @@ test("a dropped .PDF opens, other files are ignored, and nothing opens while a t
   await page.getByRole("tab", { name: "other.pdf", selected: true }).waitFor();
 });
 
-test("on a document opened with a password, tools show the password panel; only Unlock PDF starts", async (t) => {
+test("on a document opened with a password, tools show the password panel; only Unlock PDF starts", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
   await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
@@ -112,7 +112,7 @@ test("on a document opened with a password, tools show the password panel; only 
   assert.equal(await rail(page).locator('[aria-current="true"]').textContent(), "Unlock PDF");
 });
 
-test("a one-click tool changes the document and goes; one that fails says so and changes nothing", async (t) => {
+test("a one-click tool changes the document and goes; one that fails says so and changes nothing", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf");
   assert.equal(await page.getByRole("button", { name: "Undo" }).isDisabled(), true);
@@ -136,7 +136,7 @@ test("a one-click tool changes the document and goes; one that fails says so and
   await page.waitForFunction(() => document.querySelector('[aria-label="Undo"]').disabled);
 });
 
-test("a tool started at Home asks for a PDF, opens it, then opens on it in its own category tab", async (t) => {
+test("a tool started at Home asks for a PDF, opens it, then opens on it in its own category tab", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf");
   await page.getByRole("tablist", { name: "Tools" }).getByRole("tab", { name: "Edit & sign" }).click();
@@ -169,7 +169,7 @@ test("a tool that makes documents opens as a page over Home with a way back", as
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
 });
 
-test("the toolbar opens and saves files, and undo and redo step through the history", async (t) => {
+test("the toolbar opens and saves files, and undo and redo step through the history", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   assert.equal(await page.getByRole("button", { name: "Undo" }).isDisabled(), true);
@@ -206,7 +206,7 @@ test("the toolbar opens and saves files, and undo and redo step through the hist
   assert.deepEqual(await tabNames(page), ["Home", "tracemonkey.pdf"]);
 });
 
-test("the title bar's Settings button opens the settings panel over the frame, and it closes again", async (t) => {
+test("the title bar's Settings button opens the settings panel over the frame, and it closes again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await page.getByRole("banner").getByRole("button", { name: "Settings" }).click();
@@ -216,4 +216,91 @@ test("the title bar's Settings button opens the settings panel over the frame, a
   await panel.waitFor({ state: "detached" });
   // The document and its viewer stayed as they were.
   assert.equal(await pageIndicator(page).textContent(), "1 / 14");
+});
+
+test("a damaged file or one past the limit, handed over or dropped while a document is open, is told over the workspace", needsCorpus, async (t) => {
+  const { page, host } = await harness.open(t);
+  await openCorpus(page, host, "rotation.pdf", "1.pdf");
+  const workspace = page.getByRole("main", { name: "Workspace" });
+  const damaged = join(host.dir, "damaged.pdf");
+  await writeFile(damaged, "%PDF-1.7\nthis file was cut short");
+
+  await host.emit("drag-drop", { type: "drop", paths: [damaged], position: { x: 500, y: 400 } });
+  const notice = workspace.locator(".workspace-notice");
+  await notice.waitFor();
+  assert.equal(await notice.getByRole("paragraph").textContent(), "Could not open this PDF.");
+  assert.equal(await notice.getAttribute("role"), "alert");
+  await notice.getByRole("button", { name: "Dismiss" }).click();
+  await notice.waitFor({ state: "detached" });
+
+  await host.emit("open-file", damaged);
+  await notice.waitFor();
+  assert.equal(await notice.getByRole("paragraph").textContent(), "Could not open this PDF.");
+  assert.deepEqual(await tabNames(page), ["Home", "1.pdf"]);
+
+  for (let n = 2; n <= 12; n++) await openCorpus(page, host, "rotation.pdf", `${n}.pdf`);
+  await notice.waitFor({ state: "detached" });
+  await host.emit("open-file", await corpusCopy(host, "rotation.pdf", "13.pdf"));
+  await notice.getByText("You can have up to 12 documents open. Close one first.").waitFor();
+  assert.equal((await tabNames(page)).length, 13);
+  await page.getByRole("tab", { name: "12.pdf", selected: true }).waitFor();
+});
+
+test("a one-click tool that fails after its panel was closed says so: the panel again, or a notice on another document", needsCorpus, async (t) => {
+  const { page, host } = await harness.open(t);
+  await openCorpus(page, host, "rotation.pdf");
+  await openCorpus(page, host, "tracemonkey.pdf");
+
+  // Flattening a large document without fields fails only once it has been read: close the
+  // panel before that.
+  await page.evaluate(async () => {
+    const flatten = [...document.querySelectorAll('nav[aria-label="Tool rail"] button')].find((b) => b.textContent.trim() === "Flatten form");
+    const close = () => document.querySelector('aside[aria-label="Flatten form"] button[aria-label="Close"]');
+    flatten.click();
+    // The panel is drawn within microtasks of the click; reading the file takes a task at least.
+    for (let tries = 0; tries < 100 && !close(); tries++) await Promise.resolve();
+    while (!close()) await new Promise((resolve) => setTimeout(resolve, 0));
+    close().click();
+  });
+  const panel = page.getByRole("complementary", { name: "Flatten form" });
+  await panel.getByText("The document has not been changed.").waitFor();
+  assert.equal(await panel.getByRole("alert").textContent(), "This PDF has no form fields to flatten.");
+  await panel.getByRole("button", { name: "Close" }).click();
+
+  // Switching to another document while it runs: the failure names the document it was about.
+  await page.evaluate(() => {
+    const flatten = [...document.querySelectorAll('nav[aria-label="Tool rail"] button')].find((b) => b.textContent.trim() === "Flatten form");
+    flatten.click();
+    [...document.querySelectorAll('[role="tab"]')].find((tab) => tab.textContent.startsWith("rotation.pdf")).click();
+  });
+  const notice = page.locator(".workspace-notice");
+  await notice.waitFor();
+  assert.equal(
+    await notice.getByRole("paragraph").textContent(),
+    "Flatten form: This PDF has no form fields to flatten. “tracemonkey.pdf” has not been changed.",
+  );
+  await page.getByRole("tab", { name: "rotation.pdf", selected: true }).waitFor();
+  assert.equal(await page.getByRole("complementary", { name: "Flatten form" }).count(), 0);
+});
+
+test("undo returns to the password-protected original, and redo goes forward again", needsCorpus, async (t) => {
+  const { page, host } = await harness.open(t);
+  await page.getByRole("button", { name: "Open a PDF" }).waitFor();
+  await host.emit("open-file", await corpusCopy(host, "issue6010_1.pdf"));
+  const dialog = page.getByRole("dialog", { name: "Password required" });
+  await dialog.getByPlaceholder("Password").fill("abc");
+  await dialog.getByRole("button", { name: "Open" }).click();
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 1");
+
+  // The password removed, as the unlock tool's result would be.
+  const unlocked = await corpusCopy(host, "rotation.pdf", "unlocked.pdf");
+  await page.evaluate((path) => window.__quilletTest.replaceActiveWithFile(path), unlocked);
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 2");
+  await page.getByRole("button", { name: "Undo" }).click();
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 1");
+  await page.getByRole("button", { name: "Redo" }).click();
+  await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages")?.textContent === "1 / 2");
+  const store = await page.evaluate(() => window.__quilletTest.engine.store());
+  assert.equal(store.error, null);
+  assert.equal(await page.locator(".workspace-notice").count(), 0);
 });

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import { corpusCopy, openCorpus } from "./support/workspace.mjs";
+import { corpusCopy, needsCorpus, openCorpus } from "./support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -13,7 +13,7 @@ const tabNames = (page) =>
   );
 const focusedTab = (page) => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent);
 
-test("no tabs show on Home until a document is open; then Home and the document, in opening order", async (t) => {
+test("no tabs show on Home until a document is open; then Home and the document, in opening order", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await page.getByRole("button", { name: "Open a PDF" }).waitFor();
   assert.equal(await page.getByRole("tablist", { name: "Home and open documents" }).count(), 0);
@@ -33,7 +33,7 @@ test("no tabs show on Home until a document is open; then Home and the document,
   assert.deepEqual(await tabNames(page), ["Home", "*tracemonkey.pdf", "rotation.pdf"]);
 });
 
-test("arrow keys wrap through Home, Home and End jump, and focus follows the selection", async (t) => {
+test("arrow keys wrap through Home, Home and End jump, and focus follows the selection", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await page.getByRole("tab", { name: "Home" }).click();
@@ -64,7 +64,7 @@ test("arrow keys wrap through Home, Home and End jump, and focus follows the sel
   assert.deepEqual(await tabNames(page), ["*Home", "tracemonkey.pdf", "rotation.pdf", "hello_world_rotated.pdf"]);
 });
 
-test("Delete closes a clean document at once, asks about a dirty one, and does nothing on Home", async (t) => {
+test("Delete closes a clean document at once, asks about a dirty one, and does nothing on Home", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await openCorpus(page, host, "rotation.pdf");
@@ -92,7 +92,7 @@ test("Delete closes a clean document at once, asks about a dirty one, and does n
   assert.deepEqual(await tabNames(page), ["Home", "*tracemonkey.pdf, unsaved changes"]);
 });
 
-test("the close button closes its document without selecting it", async (t) => {
+test("the close button closes its document without selecting it", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await openCorpus(page, host, "rotation.pdf");
@@ -102,7 +102,7 @@ test("the close button closes its document without selecting it", async (t) => {
   assert.deepEqual(await tabNames(page), ["Home", "*rotation.pdf"]);
 });
 
-test("switching to another tab closes an open tool panel and the find bar", async (t) => {
+test("switching to another tab closes an open tool panel and the find bar", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await openCorpus(page, host, "rotation.pdf");

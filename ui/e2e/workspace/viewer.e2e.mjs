@@ -2,16 +2,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { createHarness } from "../support/app.mjs";
-import {
-  drawnPages,
-  openCorpus,
-  pageIndicator,
-  scrollAndPageTop,
-  scrollViewerToPage,
-  viewer,
-  waitForPageAtTop,
-  zoomLabel,
-} from "./support/workspace.mjs";
+import { drawnPages, needsCorpus, openCorpus, pageIndicator, scrollAndPageTop, scrollViewerToPage, viewer, waitForPageAtTop, zoomLabel } from "./support/workspace.mjs";
 
 const harness = createHarness();
 after(() => harness.close());
@@ -22,7 +13,7 @@ const mountedIndexes = (page) =>
   page.locator(".page-viewer .page-box").evaluateAll((boxes) => boxes.map((b) => Number(b.dataset.page)).sort((a, b) => a - b));
 const stripImages = (page) => page.locator(".page-strip canvas").count();
 
-test("only pages near the view are mounted and drawn; a page seen before shows its picture at once", async (t) => {
+test("only pages near the view are mounted and drawn; a page seen before shows its picture at once", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey_500pages.pdf");
   await drawnPages(page).first().waitFor();
@@ -55,7 +46,7 @@ test("only pages near the view are mounted and drawn; a page seen before shows i
   assert.deepEqual(pageErrors, []);
 });
 
-test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and shows the drawn page at once", async (t) => {
+test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and shows the drawn page at once", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t, { viewport: { width: 1000, height: 800 } });
   await openCorpus(page, host, "tracemonkey.pdf");
   await drawnPages(page).first().waitFor();
@@ -100,7 +91,7 @@ test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and
   });
 });
 
-test("the page indicator follows the scroll, and a page-strip pick brings that page to the top", async (t) => {
+test("the page indicator follows the scroll, and a page-strip pick brings that page to the top", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await drawnPages(page).first().waitFor();
@@ -126,7 +117,7 @@ test("the page indicator follows the scroll, and a page-strip pick brings that p
   assert.ok(Math.abs(scrollTop - top) < 2);
 });
 
-test("portrait and landscape pages share one width and keep their own heights", async (t) => {
+test("portrait and landscape pages share one width and keep their own heights", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "rotation.pdf");
   await drawnPages(page).first().waitFor();
@@ -138,7 +129,7 @@ test("portrait and landscape pages share one width and keep their own heights", 
   assert.notEqual(sizes[0][1], sizes[1][1]);
 });
 
-test("an XFA form shows the notice instead of pages and still reports its page count", async (t) => {
+test("an XFA form shows the notice instead of pages and still reports its page count", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "xfa_issue14315.pdf");
   await page.getByRole("heading", { name: "This is an Adobe XFA form" }).waitFor();
@@ -146,7 +137,7 @@ test("an XFA form shows the notice instead of pages and still reports its page c
   assert.equal(await pageIndicator(page).textContent(), "1 / 1");
 });
 
-test("the page strip can be hidden and shown again", async (t) => {
+test("the page strip can be hidden and shown again", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");
   await page.getByRole("button", { name: "Hide pages" }).click();

@@ -15,13 +15,17 @@ export function releaseTask(task: PDFDocumentLoadingTask): void {
   task.destroy().catch(() => undefined);
 }
 
-/** Loads the bytes, runs `use` on the document and always releases it afterwards. */
+/**
+ * Loads the bytes (with the document's password when it was opened with one), runs `use` on
+ * the document and always releases it afterwards.
+ */
 export async function withDocument<T>(
   bytes: Uint8Array,
   use: (doc: PDFDocumentProxy, library: PdfLibrary) => Promise<T>,
+  password?: string,
 ): Promise<T> {
   const library = await pdfLibrary();
-  const task = startLoading(library, bytes);
+  const task = startLoading(library, bytes, password);
   try {
     const doc = await task.promise;
     return await use(doc, library);

@@ -1,10 +1,8 @@
-// The shared test corpus lies beside the repository: <repo>/../shared/corpus.
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+// The shared test corpus lies beside the repository: <repo>/../shared/corpus. Tests that
+// read it are skipped when it is missing (see ui/testing/corpus.ts).
+import { CORPUS_DIR, corpusFileBytes, corpusManifestEntries, corpusPath } from "../../testing/corpus";
 
-const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
-export const corpusDir = path.resolve(repoRoot, "../shared/corpus");
+export const corpusDir = CORPUS_DIR;
 
 export interface CorpusEntry {
   file: string;
@@ -21,9 +19,14 @@ export interface CorpusEntry {
 }
 
 export function corpusManifest(): CorpusEntry[] {
-  return JSON.parse(readFileSync(path.join(corpusDir, "manifest.json"), "utf8")) as CorpusEntry[];
+  return corpusManifestEntries<CorpusEntry>();
 }
 
 export function corpusBytes(file: string): Uint8Array {
-  return new Uint8Array(readFileSync(path.join(corpusDir, file)));
+  return corpusFileBytes(file);
+}
+
+/** The file's path in the corpus, for tools that read it themselves. */
+export function corpusFilePath(file: string): string {
+  return corpusPath(file);
 }

@@ -1,6 +1,7 @@
 import { degrees, PDFDocument, StandardFonts } from "pdf-lib";
 import { beforeAll, describe, expect, it } from "vitest";
 import { corpusBytes } from "../testing/corpus";
+import { makeEncryptedPdf } from "../testing/encrypted-pdf";
 import { useNodePdfLibrary } from "../testing/node-library";
 import { extractText } from "./extract-text";
 
@@ -56,6 +57,13 @@ describe("extractText", () => {
   it("gives empty pages for a scanned document", async () => {
     const { pages } = await extractText(corpusBytes("issue7229.pdf"));
     expect(pages.map((page) => page.spans.length)).toEqual([0, 0]);
+  });
+
+  it("reads a password-protected document with the password it was opened with", async () => {
+    const locked = await makeEncryptedPdf("s3cret", "Quarterly figures");
+    await expect(extractText(locked)).rejects.toThrow();
+    const { pages } = await extractText(locked, "s3cret");
+    expect(pages[0].text).toContain("Quarterly figures");
   });
 
   it("passes load failures on", async () => {

@@ -5,8 +5,11 @@ import { textPageOf, type Matrix, type RawTextItem } from "./text-items";
 /** Every page is measured as if drawn this many pixels wide. */
 export const TEXT_PAGE_WIDTH = 800;
 
-/** The positioned text of every page, in page order. Load failures reach the caller. */
-export function extractText(bytes: Uint8Array): Promise<DocumentText> {
+/**
+ * The positioned text of every page, in page order. `password` is the one the document was
+ * opened with, if any. Load failures reach the caller.
+ */
+export function extractText(bytes: Uint8Array, password?: string): Promise<DocumentText> {
   return withDocument(bytes, async (doc) => {
     const pages: TextPage[] = [];
     for (let number = 1; number <= doc.numPages; number++) {
@@ -23,5 +26,5 @@ export function extractText(bytes: Uint8Array): Promise<DocumentText> {
       }
     }
     return { pages };
-  });
+  }, password);
 }

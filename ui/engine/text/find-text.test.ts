@@ -1,7 +1,6 @@
 import { execFileSync } from "node:child_process";
-import path from "node:path";
 import { beforeAll, describe, expect, it, vi } from "vitest";
-import { corpusBytes, corpusDir } from "../testing/corpus";
+import { corpusBytes, corpusFilePath } from "../testing/corpus";
 import { useNodePdfLibrary } from "../testing/node-library";
 import type { TextPage, TextSpan } from "../types";
 import { findInPages, findText } from "./find-text";
@@ -72,7 +71,7 @@ describe("findInPages", () => {
 
 /** Words containing the term, per pdftotext (poppler), as fractions of their page. */
 function popplerWords(file: string, term: string): { page: number; x0: number; x1: number; yMid: number }[] {
-  const html = execFileSync("pdftotext", ["-bbox", path.join(corpusDir, file), "-"], {
+  const html = execFileSync("pdftotext", ["-bbox", corpusFilePath(file), "-"], {
     encoding: "utf8",
     maxBuffer: 64 * 1024 * 1024,
     stdio: ["ignore", "pipe", "ignore"],

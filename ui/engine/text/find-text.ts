@@ -29,9 +29,12 @@ export function findInPages(pages: readonly TextPage[], term: string): PageRect[
   return results;
 }
 
-/** Finds the term in the document's text; an empty term gives nothing without loading anything. */
-export async function findText(bytes: Uint8Array, term: string): Promise<PageRect[]> {
+/**
+ * Finds the term in the document's text (opened with its password, if any); an empty term
+ * gives nothing without loading anything.
+ */
+export async function findText(bytes: Uint8Array, term: string, password?: string): Promise<PageRect[]> {
   if (term.trim() === "") return [];
-  const { pages } = await extractText(bytes);
+  const { pages } = await extractText(bytes, password);
   return findInPages(pages, term);
 }

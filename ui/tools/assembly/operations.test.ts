@@ -117,16 +117,19 @@ describe("what a copied page keeps", () => {
     expect(after.map((page) => page.map((run) => run.str))).toEqual(before.map((page) => page.map((run) => run.str)));
   });
 
-  test("document-level structures are left behind by new documents and kept by rotateAllPages", async () => {
+  test("new documents carry bookmarks, labels and information but no other document-level structure; rotateAllPages keeps everything", async () => {
     const outlined = corpusFile("nested_outline.pdf");
     const labelled = corpusFile("labelled_pages.pdf");
     const form = corpusFile("prefilled_f1040.pdf");
     for (const bytes of [await mergePdfs([outlined, labelled, form]), await copyPagesByIndex(labelled, [0, 1]), await reversePages(outlined)]) {
       const doc = await load(bytes);
-      for (const key of ["Outlines", "AcroForm", "PageLabels", "Names", "Metadata"]) expect(doc.catalog.get(PDFName.of(key)), key).toBeUndefined();
+      expect(doc.catalog.get(PDFName.of("Outlines"))).toBeDefined();
+      const names = doc.catalog.lookupMaybe(PDFName.of("Names"), PDFDict);
+      for (const tree of ["EmbeddedFiles", "JavaScript"]) expect(names?.get(PDFName.of(tree)), tree).toBeUndefined();
     }
     const merged = await load(await mergePdfs([outlined, labelled, form]));
     expect(merged.getPageCount()).toBe(9 + 11 + 2);
+    expect(merged.catalog.get(PDFName.of("PageLabels"))).toBeDefined();
     const rotated = await load(await rotateAllPages(outlined, 90));
     expect(rotated.catalog.get(PDFName.of("Outlines"))).toBeDefined();
   });

@@ -1,5 +1,6 @@
 import { Field } from "../../workspace/tool-kit";
 import type { FormFieldEntry } from "./formEntries";
+import { UNREADABLE_FIELD_NOTE } from "./formPaneState";
 
 export interface FormFieldControlProps {
   entry: FormFieldEntry;
@@ -9,7 +10,11 @@ export interface FormFieldControlProps {
   onChecked: (checked: boolean) => void;
 }
 
-/** One form field as an ordinary input: a text box, a check box, or a select whose "—" leaves the choice as it is. */
+/**
+ * One form field as an ordinary input: a text box, a check box, or a select whose "—"
+ * leaves the choice as it is. A select shows each option's text and carries its export
+ * value. A field that could not be read is a disabled box under its name.
+ */
 export function FormFieldControl({ entry, label, disabled, onValue, onChecked }: FormFieldControlProps) {
   switch (entry.kind) {
     case "text":
@@ -30,11 +35,17 @@ export function FormFieldControl({ entry, label, disabled, onValue, onChecked }:
           <select className="pt-input" value={entry.value} disabled={disabled} onChange={(event) => onValue(event.target.value)}>
             <option value="">—</option>
             {entry.options.map((option, index) => (
-              <option key={index} value={option}>
-                {option}
+              <option key={index} value={option.value}>
+                {option.label}
               </option>
             ))}
           </select>
+        </Field>
+      );
+    case "unreadable":
+      return (
+        <Field label={label}>
+          <input className="pt-input" type="text" value="" placeholder={UNREADABLE_FIELD_NOTE} disabled readOnly />
         </Field>
       );
   }

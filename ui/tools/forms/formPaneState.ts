@@ -5,9 +5,9 @@ export function fieldLabel(entry: FormFieldEntry, index: number): string {
   return entry.name === "" ? `Field ${index + 1}` : entry.name;
 }
 
-/** A text or choice entry takes the value; a check box ignores it. */
+/** A text or choice entry takes the value (a choice's export value); other entries ignore it. */
 export function withValue(entries: readonly FormFieldEntry[], index: number, value: string): FormFieldEntry[] {
-  return entries.map((entry, i) => (i === index && entry.kind !== "checkbox" ? { ...entry, value } : entry));
+  return entries.map((entry, i) => (i === index && (entry.kind === "text" || entry.kind === "choice") ? { ...entry, value } : entry));
 }
 
 /** A check box entry takes the state; other entries ignore it. */
@@ -17,3 +17,6 @@ export function withChecked(entries: readonly FormFieldEntry[], index: number, c
 
 export const NO_FIELDS_NOTICE =
   "This PDF has no fillable form fields. To add a signature or text on top of the page, use Fill & sign.";
+
+/** Shown beside a field the pane could not read; the field is left as it is. */
+export const UNREADABLE_FIELD_NOTE = "Cannot be read here; left as it is.";

@@ -1,6 +1,8 @@
+import { PDFDocument } from "pdf-lib";
 import { describe, expect, test } from "vitest";
 import { UserFacingError } from "../shared/errors";
 import { corpusFile } from "../testing/corpus";
+import { makeForm } from "../testing/makeForm";
 import { makePdf, pageMarks, pageRotations } from "../testing/makePdf";
 import { organiseReducer, seedOrganise, type OrganiseAction } from "./organiseState";
 import { rotateReducer, seedRotate } from "./rotateState";
@@ -30,6 +32,21 @@ describe("saving the workspaces", () => {
     expect(await pageRotations(await saveRotated(source, right.present))).toEqual([180, 0]);
     const left = rotateReducer(seedRotate(2), { type: "turn-all", delta: -90 });
     expect(await pageRotations(await saveRotated(source, left.present))).toEqual([0, 270]);
+  });
+
+  test("turning pages without moving or removing any keeps the whole document, its filled form included", async () => {
+    const doc = await PDFDocument.load(await makeForm());
+    doc.addPage([612, 792]);
+    doc.getForm().getTextField("person.name").setText("Ada");
+    const source = await doc.save();
+    const filled = (bytes: Uint8Array) => PDFDocument.load(bytes).then((saved) => saved.getForm().getTextField("person.name").getText());
+    const rotated = await saveRotated(source, [90, 0]);
+    expect(await pageRotations(rotated)).toEqual([90, 0]);
+    expect(await filled(rotated)).toBe("Ada");
+    const turnedOnly = organiseReducer(seedOrganise(2), { type: "rotate", position: 1 });
+    const organised = await saveOrganised(source, turnedOnly.present);
+    expect(await pageRotations(organised)).toEqual([0, 90]);
+    expect(await filled(organised)).toBe("Ada");
   });
 
   test("a failed rebuild rejects and the caller keeps its document", async () => {

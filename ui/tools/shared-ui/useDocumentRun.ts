@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { pdfFile } from "../../host";
-import { useDocument } from "../../workspace/documents";
+import { unchangedNotice, useDocument } from "../../workspace/documents";
 import { errorText } from "../../workspace/errors";
 import { APPLY_FALLBACK } from "./texts";
 
@@ -18,15 +18,16 @@ export interface DocumentRun {
  * Runs work on the document that is active when the run starts and hands the result to
  * `replace`, which keeps the old bytes for undo. A failure leaves the document as it was
  * and becomes the error sentence: the tool's fallback unless the error speaks for itself.
- * The result still lands in its own document when the dock was closed meanwhile; only the
- * dock's own state is then left alone.
+ * The result still lands in its own document when the dock was closed meanwhile; a failure
+ * is then told over the workspace, as long as that document is still open. `replace` raises
+ * when the result cannot be loaded, so such a run fails like any other.
  */
 export function useDocumentRun(): DocumentRun {
-  const { doc, replace } = useDocument();
+  const { doc, replace, report } = useDocument();
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
-  const latest = useRef({ doc, replace });
-  latest.current = { doc, replace };
+  const latest = useRef({ doc, replace, report });
+  latest.current = { doc, replace, report };
   const mounted = useRef(true);
   useEffect(() => {
     mounted.current = true;
@@ -47,7 +48,10 @@ export function useDocumentRun(): DocumentRun {
     } catch (caught) {
       message = errorText(caught, APPLY_FALLBACK);
     }
-    if (!mounted.current) return;
+    if (!mounted.current) {
+      if (message !== null) latest.current.report(unchangedNotice(message, target.name), target.id);
+      return;
+    }
     setBusy(false);
     setError(message);
   }, []);

@@ -55,7 +55,7 @@ describe.each(Object.entries(operations))("%s", (_name, run) => {
 });
 
 describe("every corpus file, every operation", () => {
-  const files = corpusManifest.filter((entry) => entry.category !== "large").map((entry) => entry.file);
+  const files = corpusManifest().filter((entry) => entry.category !== "large").map((entry) => entry.file);
 
   test.each(files)("%s: a loadable result with pages, or a clean refusal", async (file) => {
     const bytes = corpusFile(file);

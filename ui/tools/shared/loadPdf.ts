@@ -36,10 +36,22 @@ export function createPdf(): Promise<PDFDocument> {
 }
 
 /**
+ * "regenerate-changed" lets pdf-lib redraw the appearance of every form field it thinks
+ * needs one (any field it touched, and any whose appearance it does not recognise);
+ * "keep" leaves every appearance as the caller left it.
+ */
+export type FieldAppearances = "regenerate-changed" | "keep";
+
+/**
  * The library's standard serialisation: a complete file with object streams. A document
  * without pages is never written (pdf-lib would quietly add a blank one).
  */
-export async function savePdf(doc: PDFDocument): Promise<Uint8Array> {
+export async function savePdf(doc: PDFDocument, appearances: FieldAppearances = "regenerate-changed"): Promise<Uint8Array> {
   if (doc.getPageCount() === 0) throw new PdfOperationError("A document without pages cannot be saved.");
-  return doc.save({ useObjectStreams: true, addDefaultPage: false, objectsPerTick: OBJECTS_PER_TICK });
+  return doc.save({
+    useObjectStreams: true,
+    addDefaultPage: false,
+    objectsPerTick: OBJECTS_PER_TICK,
+    updateFieldAppearances: appearances === "regenerate-changed",
+  });
 }

@@ -15,3 +15,10 @@ export async function fileToBytes(source: PdfSource): Promise<Uint8Array> {
 export function readAll(sources: readonly PdfSource[]): Promise<Uint8Array[]> {
   return Promise.all(sources.map(fileToBytes));
 }
+
+/** The file name of a source that is a file object; raw bytes and plain blobs have none. */
+export function sourceName(source: PdfSource): string | undefined {
+  if (source instanceof Uint8Array || source instanceof ArrayBuffer) return undefined;
+  const name = (source as Blob & { name?: unknown }).name;
+  return typeof name === "string" && name !== "" ? name : undefined;
+}

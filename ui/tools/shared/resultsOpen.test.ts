@@ -43,9 +43,9 @@ const writers: Record<string, (bytes: Uint8Array) => Promise<Uint8Array>> = {
 };
 
 const CATEGORIES = new Set(["encrypted", "damaged", "forms", "xfa", "geometry", "structure", "annotations"]);
-const files = corpusManifest.filter((entry) => CATEGORIES.has(entry.category)).map((entry) => entry.file);
-
 describe("results open cleanly in an independent reader", () => {
+  const files = corpusManifest().filter((entry) => CATEGORIES.has(entry.category)).map((entry) => entry.file);
+
   test.each(files)("%s", async (file) => {
     const input = corpusFile(file);
     if (qpdfCheckStatus(input) === 2) return; // a damaged input may pass its damage on

@@ -1,10 +1,8 @@
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { CORPUS_DIR as SHARED_CORPUS_DIR, corpusFileBytes, corpusManifestEntries, manifestEntriesOrNone } from "../../testing/corpus";
 
-// The corpus sits beside the repository (shared/corpus), wherever the repository is cloned.
-const REPO_ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
-export const CORPUS_DIR = path.resolve(REPO_ROOT, "../shared/corpus");
+// The corpus sits beside the repository (shared/corpus), wherever the repository is cloned;
+// tests that read it are skipped when it is missing (see ui/testing/corpus.ts).
+export const CORPUS_DIR = SHARED_CORPUS_DIR;
 
 export interface CorpusEntry {
   file: string;
@@ -15,10 +13,13 @@ export interface CorpusEntry {
   rotations?: number[];
 }
 
-export const corpusManifest: CorpusEntry[] = JSON.parse(readFileSync(path.join(CORPUS_DIR, "manifest.json"), "utf8"));
+/** The manifest's entries, for tables of tests over the corpus (one skipped stand-in without it). */
+export function corpusManifest(): CorpusEntry[] {
+  return corpusManifestEntries<CorpusEntry>();
+}
 
 export function corpusFile(name: string): Uint8Array {
-  return new Uint8Array(readFileSync(path.join(CORPUS_DIR, name)));
+  return corpusFileBytes(name);
 }
 
 /** Files no operation can use: unopenable, truncated, not a PDF, or loading without any page. */
@@ -34,7 +35,7 @@ export const UNUSABLE_FILES = [
 ];
 
 /** Every file with an /Encrypt entry: the default load must refuse each of them. */
-export const ENCRYPTED_FILES = corpusManifest.filter((entry) => entry.encrypted).map((entry) => entry.file);
+export const ENCRYPTED_FILES = manifestEntriesOrNone<CorpusEntry>().filter((entry) => entry.encrypted).map((entry) => entry.file);
 
 /** Encrypted files whose content pdf-lib can read as stored, but which really is encrypted. */
 export const CONTENT_ENCRYPTED_FILES = ["issue7665.pdf", "pr6531_2.pdf", "issue9972-1.pdf", "bug900822.pdf"];

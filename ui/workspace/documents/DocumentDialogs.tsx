@@ -6,7 +6,15 @@ import type { DocumentState } from "./types";
 
 /** The store's own dialogs: the password prompt, the close dialog and the quit dialog. */
 export function DocumentDialogs({ store, state }: { store: DocumentStore; state: DocumentState }) {
-  const closing = state.confirmCloseId === null ? undefined : state.docs.find((doc) => doc.id === state.confirmCloseId);
+  const closingId = state.confirmCloseId;
+  const closing = closingId === null ? undefined : state.docs.find((doc) => doc.id === closingId);
+  // Saves the document the dialog is about, whatever is active now. A change that arrived
+  // while the save dialog was open is not in the file: the question stays, as after a cancel.
+  const saveForClose = async () => {
+    const path = await store.saveDocument(closingId);
+    const after = store.getState().docs.find((doc) => doc.id === closingId);
+    return after?.dirty ? null : path;
+  };
   return (
     <>
       {state.pending && (
@@ -16,7 +24,7 @@ export function DocumentDialogs({ store, state }: { store: DocumentStore; state:
         <CloseDialog
           name={closing?.name ?? null}
           onCancel={store.cancelClose}
-          onSave={store.save}
+          onSave={saveForClose}
           onDiscard={store.confirmClose}
         />
       )}

@@ -1,5 +1,7 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { StrictMode } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { mayClose } from "../../app/close-guard";
@@ -159,6 +161,41 @@ describe("the close dialog", () => {
     fireEvent.click(screen.getByRole("button", { name: "Save as…" }));
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
     expect(latest.tabs).toEqual([]);
+  });
+
+  it("saves and closes the document it asks about when another became active meanwhile", async () => {
+    mount();
+    await openDirty("Edited.pdf");
+    act(() => latest.close());
+    await screen.findByRole("dialog", { name: "Unsaved changes" });
+    // A file handed over by a second launch while the dialog is up becomes the active one.
+    await act(() => latest.openPath(h.writeFile("Arrived.pdf", pdfs[0])));
+    expect(latest.doc!.name).toBe("Arrived.pdf");
+
+    h.nextSaveName = "final.pdf";
+    fireEvent.click(screen.getByRole("button", { name: "Save as…" }));
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    expect(h.saveProposals).toEqual(["Edited.pdf"]);
+    expect(new Uint8Array(readFileSync(path.join(h.folder, "final.pdf")))).toEqual(pdfs[1]);
+    expect(latest.tabs).toEqual([{ id: latest.activeId, name: "Arrived.pdf", dirty: false }]);
+  });
+
+  it("stays when the document changed while the save dialog was open", async () => {
+    mount();
+    await openDirty("a.pdf");
+    const replaceMeanwhile = latest.replace;
+    const save = h.deps.saveBytesAs;
+    h.deps.saveBytesAs = async (bytes, proposed, extension) => {
+      await replaceMeanwhile(pdfs[0]);
+      return save(bytes, proposed, extension);
+    };
+    h.nextSaveName = "a.pdf";
+    act(() => latest.close());
+    fireEvent.click(await screen.findByRole("button", { name: "Save as…" }));
+    await waitFor(() => expect(h.saveProposals).toEqual(["a.pdf"]));
+    await waitFor(() => expect(screen.getByRole("button", { name: "Save as…" }).hasAttribute("disabled")).toBe(false));
+    expect(screen.getByRole("dialog", { name: "Unsaved changes" })).toBeTruthy();
+    expect(latest.tabs).toEqual([{ id: latest.activeId, name: "a.pdf", dirty: true }]);
   });
 
   it("shows a failed save in one sentence and keeps the document", async () => {

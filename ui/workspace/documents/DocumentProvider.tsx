@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
 import { setCloseGuard } from "../../app/close-guard";
+import { ErrorBoundary } from "../../app/ErrorBoundary";
 import { provideDocumentProbe } from "../../app/engine-hooks";
 import { setFileOpener } from "../../app/file-intake";
 import { browserDocumentDeps } from "./browser-deps";
@@ -52,6 +53,9 @@ export function DocumentProvider({ addRecent = noRecent, deps, children }: Docum
       activeId: state.activeId,
       doc,
       error: state.error,
+      notice: state.notice,
+      dismissNotice: store.dismissNotice,
+      report: store.report,
       openFile: store.openFile,
       openPath: store.openPath,
       replace: store.replaceFor(state.activeId),
@@ -68,12 +72,16 @@ export function DocumentProvider({ addRecent = noRecent, deps, children }: Docum
       confirmClose: store.confirmClose,
       cancelClose: store.cancelClose,
     };
-  }, [store, state.docs, state.activeId, state.error, state.confirmCloseId]);
+  }, [store, state.docs, state.activeId, state.error, state.notice, state.confirmCloseId]);
 
   return (
     <DocumentContext.Provider value={value}>
       {children}
-      <DocumentDialogs store={store} state={state} />
+      {/* Outside the views' error screen, so that the quit question still shows over it; a
+          dialog that fails must not take the documents down either. */}
+      <ErrorBoundary>
+        <DocumentDialogs store={store} state={state} />
+      </ErrorBoundary>
     </DocumentContext.Provider>
   );
 }

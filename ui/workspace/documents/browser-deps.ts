@@ -1,5 +1,5 @@
 import { openPageRenderer } from "../../engine";
-import { readFileAsFile, saveBytesAs } from "../../host";
+import { historyDrop, historyGet, historyPut, readFileAsFile, saveBytesAs } from "../../host";
 import type { DocumentStoreDeps, RecentFileEntry } from "./types";
 
 /** The store's parts in the running interface: the engine and the host. */
@@ -10,5 +10,6 @@ export function browserDocumentDeps(addRecent: (entry: RecentFileEntry) => unkno
     saveBytesAs,
     addRecent,
     now: () => Date.now(),
+    historyStash: { put: historyPut, get: historyGet, drop: historyDrop },
   };
 }

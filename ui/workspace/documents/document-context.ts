@@ -1,5 +1,5 @@
 import { createContext, useContext } from "react";
-import type { OpenDocument, TabSummary } from "./types";
+import type { OpenDocument, TabSummary, WorkspaceNotice } from "./types";
 
 /** What `useDocument` gives. */
 export interface DocumentContextValue {
@@ -7,9 +7,20 @@ export interface DocumentContextValue {
   activeId: string | null;
   doc: OpenDocument | null;
   error: string | null;
+  /** A failure to show over the workspace (an open, undo or redo, or a tool whose panel is gone). */
+  notice: WorkspaceNotice | null;
+  dismissNotice(id: number): void;
+  /**
+   * Shows a failure as the workspace notice when the panel that would have shown it is gone;
+   * nothing when the document `aboutId` has been closed since.
+   */
+  report(text: string, aboutId?: string): void;
   openFile(file: File): Promise<void>;
   openPath(path: string): Promise<void>;
-  /** Bound to the document active when this value was made: a running tool keeps its target. */
+  /**
+   * Bound to the document active when this value was made: a running tool keeps its target.
+   * Raises a `UserFacingError` when the bytes cannot be loaded; the document is then unchanged.
+   */
   replace(bytes: Uint8Array, name?: string): Promise<void>;
   undo(): Promise<void>;
   redo(): Promise<void>;

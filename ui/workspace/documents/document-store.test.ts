@@ -2,6 +2,8 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { corpusBytes } from "../../engine/testing/corpus";
+import { makeEncryptedPdf } from "../../engine/testing/encrypted-pdf";
+import { UserFacingError } from "../errors";
 import { useNodePdfLibrary } from "../../engine/testing/node-library";
 import { makePdf, makeStoreHarness, type StoreHarness } from "./testing/store-harness";
 
@@ -84,6 +86,52 @@ describe("opening", () => {
   });
 });
 
+describe("notices over the workspace", () => {
+  it("tell of an open refused by the limit or a damaged file while documents are open", async () => {
+    for (let n = 0; n < 12; n++) await h.store.open(pdfs[n], `${n}.pdf`);
+    await h.store.open(pdfs[12], "extra.pdf");
+    const limit = state().notice!;
+    expect(limit.text).toBe("You can have up to 12 documents open. Close one first.");
+    await h.store.open(pdfs[12], "extra.pdf");
+    expect(state().notice!.id).not.toBe(limit.id);
+
+    h.store.closeTab("t0");
+    await h.store.open(new TextEncoder().encode("damaged"), "damaged.pdf");
+    expect(state().notice!.text).toBe("Could not open this PDF.");
+    expect(state().docs).toHaveLength(11);
+  });
+
+  it("go when dismissed, when the user moves to another tab or Home, and with the next open", async () => {
+    await h.store.open(pdfs[0], "a.pdf");
+    await h.store.open(pdfs[1], "b.pdf");
+    const fail = () => h.store.open(new Uint8Array(), "empty.pdf");
+
+    await fail();
+    const first = state().notice!;
+    await fail();
+    h.store.dismissNotice(first.id);
+    expect(state().notice).not.toBeNull();
+    h.store.dismissNotice(state().notice!.id);
+    expect(state().notice).toBeNull();
+    expect(state().error).toBe("Could not open this PDF.");
+
+    for (const move of [() => h.store.switchTab("t0"), () => h.store.goHome(), () => h.store.open(pdfs[2], "c.pdf")]) {
+      await fail();
+      await move();
+      expect(state().notice).toBeNull();
+    }
+  });
+
+  it("carry a tool's late failure, unless its document was closed meanwhile", async () => {
+    await h.store.open(pdfs[0], "a.pdf");
+    h.store.report("Could not apply this tool. “a.pdf” has not been changed.", "t0");
+    expect(state().notice!.text).toBe("Could not apply this tool. “a.pdf” has not been changed.");
+    h.store.dismissNotice(state().notice!.id);
+    h.store.report("Could not apply this tool.", "t9");
+    expect(state().notice).toBeNull();
+  });
+});
+
 describe("password prompt", () => {
   const locked = () => corpusBytes("issue6010_1.pdf");
 
@@ -113,6 +161,21 @@ describe("password prompt", () => {
     expect(state().pending).toBeNull();
   });
 
+  it("steps back to the protected original and forward again with the document's password", async () => {
+    const original = await makeEncryptedPdf("s3cret", "original");
+    await h.store.open(original, "locked.pdf", "s3cret");
+    await h.store.replaceFor("t0")(pdfs[0]);
+    await h.store.undo();
+    expect(state().error).toBeNull();
+    expect(active()).toMatchObject({ bytes: original, past: [], encrypted: true, password: "s3cret" });
+    expect(active()!.future.map((step) => step.size)).toEqual([pdfs[0].length]);
+    expect(active()!.renderer.meta).toHaveLength(1);
+    await h.store.redo();
+    expect(state().error).toBeNull();
+    expect(active()).toMatchObject({ bytes: pdfs[0], future: [] });
+    expect(active()!.past.map((step) => step.size)).toEqual([original.length]);
+  });
+
   it("keeps encrypted and the password through changes", async () => {
     await h.store.open(locked(), "locked.pdf", "abc");
     await h.store.replaceFor(state().activeId)(pdfs[0]);
@@ -129,9 +192,13 @@ describe("history", () => {
   it("keeps only the twelve most recent earlier versions", async () => {
     const replace = h.store.replaceFor("t0");
     for (let n = 1; n <= 13; n++) await replace(pdfs[n]);
-    expect(active()!.past).toEqual(pdfs.slice(1, 13));
-    for (let n = 0; n < 12; n++) await h.store.undo();
-    expect(active()!.bytes).toBe(pdfs[1]);
+    expect(active()!.past.map((step) => step.size)).toEqual(pdfs.slice(1, 13).map((bytes) => bytes.length));
+    const restored: Uint8Array[] = [];
+    for (let n = 0; n < 12; n++) {
+      await h.store.undo();
+      restored.push(active()!.bytes);
+    }
+    expect(restored).toEqual(pdfs.slice(1, 13).reverse());
     expect(active()!.past).toHaveLength(0);
     expect(active()!.future).toHaveLength(12);
     const rev = active()!.rev;
@@ -146,7 +213,9 @@ describe("history", () => {
     expect(active()!.future).toHaveLength(1);
     await replace(pdfs[2]);
     expect(active()!.future).toEqual([]);
-    expect(active()!.past).toEqual([pdfs[0]]);
+    expect(active()!.past).toHaveLength(1);
+    await h.store.undo();
+    expect(active()!.bytes).toEqual(pdfs[0]);
   });
 
   it("returns to the same bytes with a new revision after undo and redo, still dirty", async () => {
@@ -171,12 +240,30 @@ describe("history", () => {
     expect(active()!.renderer.meta).toHaveLength(1);
   });
 
-  it("leaves the document exactly as it was when new bytes cannot be loaded", async () => {
+  it("leaves the document exactly as it was when new bytes cannot be loaded, and tells the tool", async () => {
     const before = active();
-    await h.store.replaceFor("t0")(corpusBytes("not_a_pdf.pdf"));
+    const failure = h.store.replaceFor("t0")(new TextEncoder().encode("not a PDF at all"));
+    await expect(failure).rejects.toThrow(UserFacingError);
+    await expect(failure).rejects.toThrow("Could not update this PDF.");
     expect(state().error).toBe("Could not update this PDF.");
+    // The tool shows it in its own panel: no notice over the workspace as well.
+    expect(state().notice).toBeNull();
     expect(active()).toBe(before);
     expect(h.renderers[0].destroyed).toBe(false);
+  });
+
+  it("shows an undo or redo whose version cannot be loaded over the workspace and changes nothing", async () => {
+    await h.store.replaceFor("t0")(pdfs[1]);
+    const before = active();
+    const load = h.deps.openRenderer;
+    h.deps.openRenderer = async () => {
+      throw new Error("worker gone");
+    };
+    await h.store.undo();
+    expect(state().error).toBe("Could not update this PDF.");
+    expect(state().notice).toMatchObject({ text: "Could not update this PDF." });
+    expect(active()).toBe(before);
+    h.deps.openRenderer = load;
   });
 
   it("installs a tool's result into the document it started on", async () => {
@@ -312,6 +399,21 @@ describe("saving", () => {
     await h.store.replaceFor("t0")(pdfs[1]);
     expect(await h.store.save()).toBeNull();
     expect(active()!.dirty).toBe(true);
+  });
+
+  it("saves the document it is asked about, whichever is active", async () => {
+    await h.store.open(pdfs[0], "edited.pdf");
+    await h.store.replaceFor("t0")(pdfs[1]);
+    await h.store.open(pdfs[2], "dropped.pdf");
+    h.nextSaveName = "kept.pdf";
+    const saved = await h.store.saveDocument("t0");
+    expect(h.saveProposals).toEqual(["edited.pdf"]);
+    expect(new Uint8Array(readFileSync(saved!))).toEqual(pdfs[1]);
+    expect(state().docs.map((doc) => [doc.name, doc.dirty])).toEqual([
+      ["edited.pdf", false],
+      ["dropped.pdf", false],
+    ]);
+    expect(await h.store.saveDocument("t7")).toBeNull();
   });
 
   it("raises a failed write and stays dirty", async () => {

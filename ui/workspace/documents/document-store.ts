@@ -1,4 +1,5 @@
 import { PdfPasswordError, type PageRenderer } from "../../engine";
+import { UserFacingError } from "../errors";
 import {
   LIMIT_MESSAGE,
   MAX_OPEN_DOCUMENTS,
@@ -6,7 +7,9 @@ import {
   UPDATE_FALLBACK,
   proposedSaveName,
 } from "./document-texts";
-import { afterRedo, afterReplace, afterUndo, type History } from "./history";
+import { afterRedo, afterReplace, afterUndo, type History, type HistoryStep } from "./history";
+import { HistoryKeeper } from "./history-keeper";
+import { memoryHistoryStash } from "./history-stash";
 import { loadFailureText } from "./load-failure";
 import type { DocumentState, DocumentStoreDeps, OpenDocument } from "./types";
 import { hasXfaMarker } from "./xfa-marker";
@@ -21,6 +24,7 @@ const INITIAL_STATE: DocumentState = {
   pending: null,
   confirmCloseId: null,
   quitAsked: false,
+  notice: null,
 };
 
 /**
@@ -33,11 +37,16 @@ export class DocumentStore {
   private readonly listeners = new Set<() => void>();
   private revision = 0;
   private nextId = 0;
+  private nextNoticeId = 0;
   private running = true;
   private quitAnswer: ((quit: boolean) => void) | null = null;
   private quitQuestion: Promise<boolean> | null = null;
+  /** Where history steps keep their bytes, within the budget shared by all documents. */
+  private readonly history: HistoryKeeper;
 
-  constructor(private readonly deps: DocumentStoreDeps) {}
+  constructor(private readonly deps: DocumentStoreDeps) {
+    this.history = new HistoryKeeper(deps.historyStash ?? memoryHistoryStash(), deps.historyLimits);
+  }
 
   readonly subscribe = (listener: () => void): (() => void) => {
     this.listeners.add(listener);
@@ -48,6 +57,9 @@ export class DocumentStore {
 
   private update(change: Partial<DocumentState>): void {
     if (!this.running) return;
+    if (change.activeId) this.history.touch(change.activeId);
+    // Every new set of histories is held to the shared budget before anyone sees it.
+    if (change.docs) change = { ...change, docs: this.history.settle(change.docs) };
     this.state = { ...this.state, ...change };
     for (const listener of [...this.listeners]) listener();
   }
@@ -60,27 +72,51 @@ export class DocumentStore {
     this.update({ docs: this.state.docs.map((doc) => (doc.id === id ? { ...doc, ...change } : doc)) });
   }
 
+  /**
+   * A failure of an open, undo or redo: the home screen shows `error`, the workspace the
+   * notice, so the user sees it wherever they are.
+   */
+  private fail(text: string): void {
+    this.update({ error: text, notice: { id: ++this.nextNoticeId, text } });
+  }
+
+  // ---- notices ----------------------------------------------------------------------------
+
+  /**
+   * Shows a failure over the workspace that no panel is left to show (a tool closed meanwhile).
+   * A failure about a document that has been closed since is not worth a word.
+   */
+  readonly report = (text: string, aboutId?: string): void => {
+    if (aboutId !== undefined && !this.find(aboutId)) return;
+    this.update({ notice: { id: ++this.nextNoticeId, text } });
+  };
+
+  /** Hides the notice, unless a newer one has taken its place. */
+  readonly dismissNotice = (id: number): void => {
+    if (this.state.notice?.id === id) this.update({ notice: null });
+  };
+
   // ---- opening ----------------------------------------------------------------------------
 
   /** Opens bytes as a new document; failures end up in `error` or the password prompt. */
   readonly open = async (bytes: Uint8Array, name: string, password?: string): Promise<void> => {
     if (this.state.docs.length >= MAX_OPEN_DOCUMENTS) {
-      this.update({ error: LIMIT_MESSAGE });
+      this.fail(LIMIT_MESSAGE);
       return;
     }
-    this.update({ error: null });
+    this.update({ error: null, notice: null });
     let renderer: PageRenderer;
     try {
       renderer = await this.deps.openRenderer(bytes, RENDER_WIDTH, password);
     } catch (error) {
       if (error instanceof PdfPasswordError) this.update({ pending: { bytes, name, wrong: error.wrong } });
-      else this.update({ error: loadFailureText(error, OPEN_FALLBACK) });
+      else this.fail(loadFailureText(error, OPEN_FALLBACK));
       return;
     }
     // Another open may have filled the last place while this one was loading.
     if (!this.running || this.state.docs.length >= MAX_OPEN_DOCUMENTS) {
       renderer.destroy();
-      if (this.running) this.update({ error: LIMIT_MESSAGE });
+      if (this.running) this.fail(LIMIT_MESSAGE);
       return;
     }
     const doc: OpenDocument = {
@@ -105,7 +141,7 @@ export class DocumentStore {
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
     } catch (error) {
-      this.update({ error: loadFailureText(error, OPEN_FALLBACK) });
+      this.fail(loadFailureText(error, OPEN_FALLBACK));
       return;
     }
     await this.open(bytes, file.name);
@@ -144,49 +180,69 @@ export class DocumentStore {
   /**
    * The `replace` operation for the document `id`. A tool takes it when it starts, so its
    * result lands in the document it started on even if the user has switched meanwhile.
+   * Bytes that cannot be loaded leave the document as it was and raise the failure as a
+   * `UserFacingError`, so that the tool that made them shows it in its own panel.
    */
   replaceFor(id: string | null): (bytes: Uint8Array, name?: string) => Promise<void> {
     return async (bytes, name) => {
       if (!this.find(id)) return;
-      await this.install(id!, bytes, (current) => afterReplace(current, bytes), name);
+      const failure = await this.install(id!, bytes, (current) => afterReplace(current, bytes, this.history.keep(current.bytes)), name);
+      if (failure === null) return;
+      this.update({ error: failure });
+      throw new UserFacingError(failure);
     };
   }
 
-  readonly undo = (): Promise<void> => this.step(afterUndo);
-  readonly redo = (): Promise<void> => this.step(afterRedo);
+  readonly undo = (): Promise<void> => this.step((doc) => doc.past.at(-1), afterUndo);
+  readonly redo = (): Promise<void> => this.step((doc) => doc.future.at(-1), afterRedo);
 
-  private async step(move: (history: History) => History | null): Promise<void> {
+  private async step(
+    pick: (doc: OpenDocument) => HistoryStep | undefined,
+    move: (history: History, step: HistoryStep, bytes: Uint8Array, kept: HistoryStep) => History | null,
+  ): Promise<void> {
     const doc = this.find(this.state.activeId);
-    const target = doc && move(doc);
-    if (!doc || !target) return;
-    await this.install(doc.id, target.bytes, (current) => {
-      const next = move(current);
-      // Only the step that was loaded may be installed; a change meanwhile voids it.
-      return next && next.bytes === target.bytes ? next : null;
-    });
+    const step = doc && pick(doc);
+    if (!doc || !step) return;
+    let bytes: Uint8Array;
+    try {
+      bytes = await this.history.read(step);
+    } catch (error) {
+      // A step dropped meanwhile (by the budget or a newer change) leaves nothing to report.
+      const current = this.find(doc.id);
+      if (current && pick(current) === step) this.fail(loadFailureText(error, UPDATE_FALLBACK));
+      return;
+    }
+    // Only the step that was loaded may be installed; a change meanwhile voids it.
+    const failure = await this.install(doc.id, bytes, (current) => move(current, step, bytes, this.history.keep(current.bytes)));
+    if (failure !== null) this.fail(failure);
   }
 
-  /** Loads new bytes into a renderer, then installs them with the history `next` computes. */
+  /**
+   * Loads new bytes into a renderer, then installs them with the history `next` computes.
+   * Gives the failure's sentence when the bytes cannot be loaded into a document still open.
+   * Every load uses the document's password: an earlier version may be the protected original,
+   * and a password is ignored for bytes that are not encrypted.
+   */
   private async install(
     id: string,
     bytes: Uint8Array,
     next: (current: History) => History | null,
     name?: string,
-  ): Promise<void> {
+  ): Promise<string | null> {
     let renderer: PageRenderer;
     try {
-      renderer = await this.deps.openRenderer(bytes, RENDER_WIDTH);
+      renderer = await this.deps.openRenderer(bytes, RENDER_WIDTH, this.find(id)?.password ?? undefined);
     } catch (error) {
-      if (this.find(id)) this.update({ error: loadFailureText(error, UPDATE_FALLBACK) });
-      return;
+      return this.find(id) && this.running ? loadFailureText(error, UPDATE_FALLBACK) : null;
     }
     const current = this.find(id);
     const history = current && this.running ? next(current) : null;
     if (!current || !history) {
       renderer.destroy();
-      return;
+      return null;
     }
     current.renderer.destroy();
+    this.history.touch(id);
     this.replaceRecord(id, {
       ...history,
       renderer,
@@ -195,16 +251,18 @@ export class DocumentStore {
       dirty: true,
       isXfa: hasXfaMarker(history.bytes),
     });
+    return null;
   }
 
   // ---- tabs and closing -------------------------------------------------------------------
 
+  // A notice belongs to the view it was shown over: moving to another leaves it behind.
   readonly switchTab = (id: string): void => {
-    if (this.find(id)) this.update({ activeId: id });
+    if (this.find(id)) this.update({ activeId: id, notice: null });
   };
 
   readonly goHome = (): void => {
-    this.update({ activeId: null });
+    this.update({ activeId: null, notice: null });
   };
 
   /** Closes a document, asking first (through the close dialog) when it has unsaved changes. */
@@ -245,8 +303,14 @@ export class DocumentStore {
    * Saves the active document where the user chooses. Gives the path, or nothing when there is
    * no document or the dialog was cancelled. A failed write raises.
    */
-  readonly save = async (): Promise<string | null> => {
-    const doc = this.find(this.state.activeId);
+  readonly save = (): Promise<string | null> => this.saveDocument(this.state.activeId);
+
+  /**
+   * Saves the document `id`, whichever is active: the close dialog saves the document it asks
+   * about even when a file opened meanwhile has become the active one.
+   */
+  readonly saveDocument = async (id: string | null): Promise<string | null> => {
+    const doc = this.find(id);
     if (!doc) return null;
     const path = await this.deps.saveBytesAs(doc.bytes, proposedSaveName(doc.name), "pdf");
     if (path === null) return null;
@@ -289,6 +353,7 @@ export class DocumentStore {
   /** Destroys every renderer; loads still running destroy theirs when they finish. */
   dispose(): void {
     for (const doc of this.state.docs) doc.renderer.destroy();
+    this.history.releaseAll();
     this.answerQuit(false);
     this.state = INITIAL_STATE;
     this.running = false;

@@ -9,6 +9,11 @@ export const SAVE_FALLBACK = "Could not save the file.";
 export const PASSWORD_PROMPT = "This PDF is protected. Enter its password to open it.";
 export const PASSWORD_WRONG = "That password was incorrect. Try again.";
 
+/** A tool's failure told over the workspace once its own panel is gone. */
+export function unchangedNotice(error: string, name: string): string {
+  return `${error} “${name}” has not been changed.`;
+}
+
 /** The close dialog's question about one document, or about one that is no longer open. */
 export function closeQuestion(name: string | null): string {
   return `“${name ?? "This document"}” has changes you haven’t saved to a file. Close it and lose them?`;

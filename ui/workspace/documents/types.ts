@@ -1,4 +1,7 @@
 import type { PageRenderer } from "../../engine";
+import type { HistoryStep } from "./history";
+import type { HistoryLimits } from "./history-budget";
+import type { HistoryStash } from "./history-stash";
 
 /** One open document. Its bytes are never changed in place: every change is a new array. */
 export interface OpenDocument {
@@ -7,8 +10,9 @@ export interface OpenDocument {
   bytes: Uint8Array;
   renderer: PageRenderer;
   rev: number;
-  past: readonly Uint8Array[];
-  future: readonly Uint8Array[];
+  /** Earlier contents, oldest first; their bytes are read back through the store's history. */
+  past: readonly HistoryStep[];
+  future: readonly HistoryStep[];
   dirty: boolean;
   encrypted: boolean;
   password: string | null;
@@ -44,6 +48,14 @@ export interface DocumentState {
   confirmCloseId: string | null;
   /** The window's close request waits for the quit dialog. */
   quitAsked: boolean;
+  /** A failure to show over the workspace, where the user is (the home screen shows `error`). */
+  notice: WorkspaceNotice | null;
+}
+
+export interface WorkspaceNotice {
+  /** Tells one notice from the next, also when both say the same. */
+  id: number;
+  text: string;
 }
 
 /** What the store needs from outside: the engine, the host, the recent-files list, a clock. */
@@ -53,4 +65,7 @@ export interface DocumentStoreDeps {
   saveBytesAs(bytes: Uint8Array, proposedName: string, extension: string): Promise<string | null>;
   addRecent(entry: RecentFileEntry): unknown;
   now(): number;
+  /** Where history steps go out of memory; a map in this process when not given. */
+  historyStash?: HistoryStash;
+  historyLimits?: HistoryLimits;
 }

@@ -13,13 +13,14 @@ function controlledSearch() {
   const calls: {
     bytes: Uint8Array;
     term: string;
+    password: string | undefined;
     progress: (r: PageRect[]) => void;
     resolve: (r: PageRect[]) => void;
     reject: (e: unknown) => void;
   }[] = [];
-  const findText: FindText = (bytes, term, progress) =>
+  const findText: FindText = (bytes, term, progress, password) =>
     new Promise((resolve, reject) => {
-      calls.push({ bytes, term, progress: (r) => progress.onProgress(r), resolve, reject });
+      calls.push({ bytes, term, password, progress: (r) => progress.onProgress(r), resolve, reject });
     });
   return { findText, calls };
 }
@@ -74,6 +75,20 @@ describe("find: searching", () => {
     calls[0]!.resolve([rect(0), rect(0, 0.5), rect(9), rect(12)]);
     await vi.runAllTimersAsync();
     expect([count(), shown]).toEqual(["2 / 4", [0, 0]]);
+  });
+
+  it("searches a document opened with a password using that password", () => {
+    const { find, calls } = setup();
+    find.setDocument({ rev: 7, bytes: new Uint8Array([7]), password: "s3cret" });
+    find.open();
+    find.setTerm("figures");
+    vi.advanceTimersByTime(250);
+    find.setDocument(docA);
+    vi.advanceTimersByTime(250);
+    expect(calls.map((c) => [c.term, c.password])).toEqual([
+      ["figures", "s3cret"],
+      ["figures", undefined],
+    ]);
   });
 
   it("runs no search for a term of spaces, and shows No results", () => {

@@ -28,8 +28,8 @@ export type FindText = (bytes: Uint8Array, term: string, progress: FindProgress,
 export interface FindDocument {
   rev: number;
   bytes: Uint8Array;
-  /** The password the document was opened with, for reading its text. */
-  password?: string;
+  /** The password the document was opened with; its text cannot be read without it. */
+  password?: string | null;
 }
 
 export interface FindDeps {
@@ -101,7 +101,7 @@ export function createFindController(deps: FindDeps): FindController {
     };
     let matches: readonly PageRect[];
     try {
-      matches = await deps.findText(target.bytes, term, { onProgress: (found) => stale() || take(found), stopped: stale }, target.password);
+      matches = await deps.findText(target.bytes, term, { onProgress: (found) => stale() || take(found), stopped: stale }, target.password ?? undefined);
     } catch {
       matches = [];
     }

@@ -11,6 +11,7 @@ import { useSavedLayout } from "./hooks/use-saved-layout";
 import { useToolStart } from "./hooks/use-tool-start";
 import { useWindowDrops } from "./hooks/use-window-drops";
 import { PageToolView } from "./PageToolView";
+import { WorkspaceNotice } from "./panels/WorkspaceNotice";
 import { Reader } from "./Reader";
 import "./frame.css";
 
@@ -19,7 +20,7 @@ import "./frame.css";
  * or the active document with its tools. Decides which panel or mode shows and starts tools.
  */
 export function Frame() {
-  const { doc, tabs, openPath, replace } = useDocument();
+  const { doc, tabs, openPath, replace, notice, dismissNotice, report } = useDocument();
   const [state, dispatch] = useReducer(frameReducer, INITIAL_FRAME_STATE);
 
   // A new revision of the active document closes what worked on the old one, before anything
@@ -30,10 +31,10 @@ export function Frame() {
   const showPage = useCallback((page: number) => dispatch({ type: "request-page", page }), []);
   const [find, findController] = useFind(showPage);
   const bytes = doc?.bytes;
-  const password = doc?.password ?? undefined;
+  const password = doc?.password ?? null;
   useLayoutEffect(() => {
     findController.close();
-    findController.setDocument(rev !== null && bytes ? { rev, bytes, ...(password ? { password } : {}) } : null);
+    findController.setDocument(rev !== null && bytes ? { rev, bytes, password } : null);
     // The revision names the bytes: they change together.
   }, [findController, rev]);
 
@@ -48,7 +49,7 @@ export function Frame() {
   useEffect(() => keepScreenPicturesOnly(openIds === "" ? [] : openIds.split("\n")), [openIds]);
 
   const layout = useSavedLayout(state, dispatch);
-  const startTool = useToolStart({ doc, state, dispatch, openPath, replace });
+  const startTool = useToolStart({ doc, state, dispatch, openPath, replace, report });
   useWindowDrops(framesTakeDrops(state), openPath);
 
   // End-to-end tests change documents the way tools do, before the tools themselves exist.
@@ -59,6 +60,8 @@ export function Frame() {
   }, [doc, replace]);
 
   let content;
+  // The home screen shows the store's error itself; everywhere else a failure floats over the view.
+  let showsHome = false;
   if (doc) {
     content = (
       <Reader
@@ -75,6 +78,7 @@ export function Frame() {
   } else if (state.pageTool !== null) {
     content = <PageToolView toolId={state.pageTool} onBack={() => dispatch({ type: "clear-page-tool" })} />;
   } else {
+    showsHome = true;
     content = <HomeScreen onStartTool={startTool} />;
   }
 
@@ -82,6 +86,7 @@ export function Frame() {
     <main className="app-frame" aria-label="Workspace">
       {tabs.length > 0 && <DocumentTabs />}
       {content}
+      {notice && !showsHome && <WorkspaceNotice notice={notice} onDismiss={dismissNotice} />}
     </main>
   );
 }

@@ -9,6 +9,7 @@ import {
   framesTakeDrops,
   INITIAL_FRAME_STATE,
   isEditing,
+  oneClickFailureShows,
   rightRailPanel,
   type FrameAction,
   type FrameState,
@@ -23,6 +24,14 @@ function start(state: FrameState, id: string, doc: { encrypted: boolean } | null
   return frameReducer(state, { type: "tool-started", plan, runId: nextRun++ });
 }
 let nextRun = 1;
+
+const finished = (toolId: string, runId: number, error: string | null, onActiveDocument = true): FrameAction => ({
+  type: "one-click-finished",
+  toolId,
+  runId,
+  error,
+  onActiveDocument,
+});
 
 const onDocument = run([{ type: "document-changed", rev: 1 }]);
 
@@ -66,20 +75,43 @@ describe("starting a tool on a document", () => {
     expect(rightRailPanel(running)).toBe("one-click");
     expect(activeRailTool(running)).toBe("reverse-pages");
 
-    const failed = frameReducer(running, { type: "one-click-finished", runId, error: "Could not apply this tool." });
+    const failed = frameReducer(running, finished("reverse-pages", runId, "Could not apply this tool."));
     expect(failed.oneClick).toEqual({ toolId: "reverse-pages", runId, error: "Could not apply this tool." });
-    expect(frameReducer(running, { type: "one-click-finished", runId, error: null }).oneClick).toBeNull();
+    expect(frameReducer(running, finished("reverse-pages", runId, null)).oneClick).toBeNull();
   });
 
-  it("a one-click run that ends after another tool started does not bring its panel back", () => {
+  it("a one-click run that fails after its panel was closed shows the panel again beside its document", () => {
+    const first = start(onDocument, "reverse-pages");
+    const runId = first.oneClick!.runId;
+    const closed = frameReducer(first, { type: "close-one-click" });
+    expect(oneClickFailureShows(closed, runId, true)).toBe("panel");
+    const failed = frameReducer(closed, finished("reverse-pages", runId, "boom"));
+    expect(failed.oneClick).toEqual({ toolId: "reverse-pages", runId, error: "boom" });
+    expect(rightRailPanel(failed)).toBe("one-click");
+    // Over a dock opened meanwhile too: closing the panel returns to the dock.
+    const docked = start(first, "merge-pdf");
+    const overDock = frameReducer(docked, finished("reverse-pages", runId, "boom"));
+    expect(rightRailPanel(overDock)).toBe("one-click");
+    expect(rightRailPanel(frameReducer(overDock, { type: "close-one-click" }))).toBe("dock");
+    // A success after the panel was closed leaves it closed.
+    expect(frameReducer(closed, finished("reverse-pages", runId, null)).oneClick).toBeNull();
+  });
+
+  it("a one-click failure the panel cannot show goes to the notice, and the frame stays as it is", () => {
     const first = start(onDocument, "reverse-pages");
     const firstRun = first.oneClick!.runId;
-    const second = start(first, "page-numbers");
-    expect(second.oneClick!.runId).not.toBe(firstRun);
-    const late = frameReducer(second, { type: "one-click-finished", runId: firstRun, error: "boom" });
-    expect(late.oneClick).toEqual(second.oneClick);
     const closed = frameReducer(first, { type: "close-one-click" });
-    expect(frameReducer(closed, { type: "one-click-finished", runId: firstRun, error: "boom" }).oneClick).toBeNull();
+    const cases: [string, FrameState, boolean][] = [
+      ["another one-click run shows", start(first, "page-numbers"), true],
+      ["another document is active", closed, false],
+      ["a full-screen mode is on", start(first, "organize-pdf"), true],
+      ["the password panel shows", start(closed, "merge-pdf", { encrypted: true }), true],
+    ];
+    for (const [why, state, onActiveDocument] of cases) {
+      expect(oneClickFailureShows(state, firstRun, onActiveDocument), why).toBe("notice");
+      const late = frameReducer(state, finished("reverse-pages", firstRun, "boom", onActiveDocument));
+      expect(late, why).toEqual(state);
+    }
   });
 
   it("any tool but the unlocker on a password-opened document shows the password panel instead", () => {

@@ -68,7 +68,8 @@ export const INITIAL_FRAME_STATE: FrameState = Object.freeze({
 export type FrameAction =
   /** A tool was planned; the frame applies what it shows. `runId` names a one-click run. */
   | { type: "tool-started"; plan: ToolStart; runId: number }
-  | { type: "one-click-finished"; runId: number; error: string | null }
+  /** `onActiveDocument`: the run's document is the active one at the time it finished. */
+  | { type: "one-click-finished"; toolId: string; runId: number; error: string | null; onActiveDocument: boolean }
   | { type: "document-changed"; rev: number | null }
   | { type: "set-pending"; toolId: string | null }
   | { type: "exit-mode" }
@@ -151,8 +152,10 @@ export function frameReducer(state: FrameState, action: FrameAction): FrameState
     case "tool-started":
       return applyToolStart(state, action.plan, action.runId);
     case "one-click-finished": {
-      if (state.oneClick?.runId !== action.runId) return state;
-      return { ...state, oneClick: action.error === null ? null : { ...state.oneClick, error: action.error } };
+      const { toolId, runId, error } = action;
+      if (error === null) return state.oneClick?.runId === runId ? { ...state, oneClick: null } : state;
+      if (oneClickFailureShows(state, runId, action.onActiveDocument) !== "panel") return state;
+      return { ...state, oneClick: { toolId, runId, error } };
     }
     case "document-changed":
       return documentChanged(state, action.rev);
@@ -221,6 +224,18 @@ export function rightRailPanel(state: FrameState): RightRailPanel {
   if (state.oneClick) return "one-click";
   if (state.dockTool) return "dock";
   return state.thumbsOpen ? "page-strip" : "show-pages";
+}
+
+/**
+ * Where a failed one-click run tells the user: in its status panel while that shows, or again
+ * beside the viewer of its own document when the panel was closed and nothing else took the
+ * rail's place; otherwise (another document, a full-screen mode, another run's panel) in a
+ * notice over the workspace.
+ */
+export function oneClickFailureShows(state: FrameState, runId: number, onActiveDocument: boolean): "panel" | "notice" {
+  if (state.oneClick?.runId === runId) return "panel";
+  const railFree = state.oneClick === null && !state.passwordPanel && centreView(state) === "viewer";
+  return onActiveDocument && railFree ? "panel" : "notice";
 }
 
 /** True while a full-screen editing view replaces the viewer: the toolbar hides undo and redo. */

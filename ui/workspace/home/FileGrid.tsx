@@ -1,3 +1,4 @@
+import { displayPath } from "../../host";
 import { formatSize } from "../catalogue/format-size";
 import { FileThumb } from "./FileThumb";
 import type { FileLayoutProps } from "./FileTable";
@@ -9,7 +10,7 @@ export function FileGrid({ files, thumbs, onOpen, opening }: Omit<FileLayoutProp
     <ul className="home-grid">
       {files.map((file) => (
         <li key={file.path}>
-          <button type="button" className="home-grid__card" title={file.path} disabled={opening} onClick={() => onOpen(file)}>
+          <button type="button" className="home-grid__card" title={displayPath(file.path)} disabled={opening} onClick={() => onOpen(file)}>
             <span className="home-grid__thumb">
               <FileThumb src={thumbs.get(file.path)} />
             </span>

@@ -1,3 +1,4 @@
+import { displayPath } from "../../host";
 import { formatSize } from "../catalogue/format-size";
 import { starToggle } from "./file-list";
 import { FileThumb } from "./FileThumb";
@@ -44,7 +45,7 @@ export function FileTable({ files, thumbs, onOpen, onToggleStar, opening }: File
                 </button>
               </td>
               <td>
-                <button type="button" className="home-table__name" title={file.path} disabled={opening} onClick={() => onOpen(file)}>
+                <button type="button" className="home-table__name" title={displayPath(file.path)} disabled={opening} onClick={() => onOpen(file)}>
                   <span className="home-table__file">{file.name}</span>
                   <span className="home-table__folder">{folderHint(file.path)}</span>
                 </button>

@@ -1,4 +1,5 @@
 /** How the home screen writes dates and folders. */
+import { displayPath } from "../../host";
 
 const sameDay = (a: Date, b: Date) =>
   a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate();
@@ -22,7 +23,7 @@ export function formatOpenedDate(openedAt: number, now: number = Date.now(), loc
 
 /** The two folders above a file, as "Documents · Invoices"; empty for a file at the root. */
 export function folderHint(path: string): string {
-  const parts = path.split(/[/\\]/).filter((part) => part !== "");
+  const parts = displayPath(path).split(/[/\\]/).filter((part) => part !== "");
   parts.pop();
   return parts.slice(-2).join(" · ");
 }

@@ -100,6 +100,7 @@ describe("formats", () => {
     ["/tmp//a.pdf", "tmp"],
     ["/a.pdf", ""],
     ["a.pdf", ""],
+    ["/srv/Archiv \u0000c4rger/Kunden/a.pdf", "Archiv \uFFFDrger · Kunden"],
   ])("folder hint of %s is %j", (path, hint) => {
     expect(folderHint(path)).toBe(hint);
   });

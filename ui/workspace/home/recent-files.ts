@@ -1,4 +1,5 @@
 /** The recent-files list: its rules, apart from where it is stored. */
+import { displayPath } from "../../host";
 
 export interface RecentFile {
   /** The file's full path; the key of the entry. */
@@ -14,7 +15,7 @@ export interface RecentFile {
 /** Files kept (and loaded); starred files beyond this are kept as well. */
 export const RECENT_FILES_KEPT = 12;
 
-const lastPathPart = (path: string) => path.split(/[/\\]/).filter(Boolean).pop() ?? path;
+const lastPathPart = (path: string) => displayPath(path.split(/[/\\]/).filter(Boolean).pop() ?? path);
 const finiteOr = (value: unknown, fallback: number) =>
   typeof value === "number" && Number.isFinite(value) ? value : fallback;
 

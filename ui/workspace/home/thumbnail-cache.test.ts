@@ -1,11 +1,10 @@
 import { readFile } from "node:fs/promises";
-import path from "node:path";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { corpusFilePath } from "../../engine/testing/corpus";
 import { timerScheduler } from "../find/scheduler";
 import { createThumbnailCache, THUMBNAIL_TIMEOUT_MS, THUMBNAIL_WATCHDOG_MS, THUMBNAIL_WIDTH } from "./thumbnail-cache";
 
-const corpus = path.resolve(__dirname, "../../../../shared/corpus");
-const inCorpus = (name: string) => path.join(corpus, name);
+const inCorpus = (name: string) => corpusFilePath(name);
 
 /** Reads real files; a renderer whose answers the test gives by hand, recording what it was asked. */
 function harness() {

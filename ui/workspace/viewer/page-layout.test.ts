@@ -1,7 +1,7 @@
 import { readFile } from "node:fs/promises";
-import path from "node:path";
 import { PDFDocument } from "pdf-lib";
 import { describe, expect, it } from "vitest";
+import { corpusFilePath } from "../../engine/testing/corpus";
 import {
   availableWidth,
   layoutColumn,
@@ -11,11 +11,10 @@ import {
   pagesNear,
 } from "./page-layout";
 
-const corpus = path.resolve(__dirname, "../../../../shared/corpus");
 
 /** Page sizes in points as displayed, rotation applied: what the renderer reports. */
 async function displayedSizes(file: string) {
-  const doc = await PDFDocument.load(await readFile(path.join(corpus, file)), { ignoreEncryption: true });
+  const doc = await PDFDocument.load(await readFile(corpusFilePath(file)), { ignoreEncryption: true });
   return doc.getPages().map((page) => {
     const { width, height } = page.getSize();
     const quarterTurn = page.getRotation().angle % 180 !== 0;

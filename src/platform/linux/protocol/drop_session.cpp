@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/path_text.h"
+
 namespace quillet::platform {
 
 std::string DropEvent::to_json() const {
-    nlohmann::json payload = {{"type", type}, {"paths", paths}, {"position", {{"x", x}, {"y", y}}}};
+    nlohmann::json texts = nlohmann::json::array();
+    for (const auto& path : paths) texts.push_back(core::path_to_text(path));
+    nlohmann::json payload = {{"type", type}, {"paths", std::move(texts)}, {"position", {{"x", x}, {"y", y}}}};
     return payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -15,7 +15,7 @@ struct DropEvent {
     std::vector<std::string> paths;
     double x = 0;
     double y = 0;
-    std::string to_json() const;  // {type, paths, position: {x, y}}
+    std::string to_json() const;  // {type, paths, position: {x, y}}; paths as core/path_text.h
 };
 
 class DropSession {

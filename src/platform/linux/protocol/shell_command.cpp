@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge_errors.h"
+#include "core/path_text.h"
 
 namespace quillet::platform {
 namespace {
@@ -51,6 +52,17 @@ core::Result<std::optional<std::string>> optional_string(const std::string& comm
     if (!value) return std::optional<std::string>();
     if (!value->is_string()) return bad(command, name);
     return std::optional<std::string>(value->get<std::string>());
+}
+
+// A path in the interface's text form, as the file system's bytes.
+core::Result<std::optional<std::string>> optional_path(const std::string& command, const json& args,
+                                                       const char* name) {
+    auto text = optional_string(command, args, name);
+    if (!text) return text.error();
+    if (!text.value()) return std::optional<std::string>();
+    auto bytes = core::path_from_text(*text.value());
+    if (!bytes) return bad(command, name);
+    return std::optional<std::string>(std::move(*bytes));
 }
 
 core::Result<std::vector<DialogFilter>> filters_from(const std::string& command, const json& args) {
@@ -104,7 +116,7 @@ core::Result<OpenDialogOptions> open_dialog_options(const std::string& command, 
     if (!directory) return directory.error();
     auto filters = filters_from(command, args.value());
     if (!filters) return filters.error();
-    auto default_path = optional_string(command, args.value(), "defaultPath");
+    auto default_path = optional_path(command, args.value(), "defaultPath");
     if (!default_path) return default_path.error();
     options.multiple = multiple.value();
     options.directory = directory.value();
@@ -119,7 +131,7 @@ core::Result<SaveDialogOptions> save_dialog_options(const std::string& command, 
     SaveDialogOptions options;
     auto filters = filters_from(command, args.value());
     if (!filters) return filters.error();
-    auto default_path = optional_string(command, args.value(), "defaultPath");
+    auto default_path = optional_path(command, args.value(), "defaultPath");
     if (!default_path) return default_path.error();
     options.filters = std::move(filters.value());
     options.default_path = std::move(default_path.value());
@@ -150,9 +162,10 @@ std::string dialog_result_json(const std::vector<std::string>& paths, bool multi
     if (paths.empty()) {
         result = nullptr;
     } else if (multiple) {
-        result = paths;
+        result = json::array();
+        for (const auto& path : paths) result.push_back(core::path_to_text(path));
     } else {
-        result = paths.front();
+        result = core::path_to_text(paths.front());
     }
     return result.dump(-1, ' ', false, json::error_handler_t::replace);
 }

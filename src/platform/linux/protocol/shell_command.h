@@ -56,7 +56,9 @@ core::Result<SaveDialogOptions> save_dialog_options(const std::string& command, 
 // GTK 3 file filter patterns are case-sensitive.
 std::string extension_glob(const std::string& extension);
 
-// null when nothing was chosen; otherwise one path, or a list when several were allowed.
+// null when nothing was chosen; otherwise one path, or a list when several were allowed,
+// each in the interface's text form (core/path_text.h). Dialog options' defaultPath comes
+// in that form too and is given to the dialogs as bytes.
 std::string dialog_result_json(const std::vector<std::string>& paths, bool multiple);
 
 }  // namespace quillet::platform

@@ -90,5 +90,11 @@ TEST(DropEvent, JsonHasTypePathsAndPosition) {
               nlohmann::json::parse(R"({"type":"drop","paths":["/a.pdf"],"position":{"x":12.5,"y":40}})"));
 }
 
+TEST(DropEvent, PathsThatAreNotUtf8TravelInTextForm) {
+    const DropEvent event{"drop", {"/srv/Caf\xe9.pdf", "/srv/caf\xc3\xa9.pdf"}, 0, 0};
+    EXPECT_EQ(nlohmann::json::parse(event.to_json()).at("paths"),
+              nlohmann::json::parse(R"(["/srv/Caf\u0000e9.pdf","/srv/caf\u00e9.pdf"])"));
+}
+
 }  // namespace
 }  // namespace quillet::platform

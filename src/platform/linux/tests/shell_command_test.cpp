@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace quillet::platform {
 namespace {
 
@@ -116,8 +118,24 @@ TEST(DialogResultJson, NullListOrSinglePath) {
     EXPECT_EQ(dialog_result_json({"/a b/\"q\".pdf"}, false), R"("/a b/\"q\".pdf")");
     EXPECT_EQ(dialog_result_json({"/a.pdf"}, true), R"(["/a.pdf"])");
     EXPECT_EQ(dialog_result_json({"/a.pdf", "/b.pdf"}, true), R"(["/a.pdf","/b.pdf"])");
-    // A file name that is not UTF-8 must still give valid JSON rather than no answer.
-    EXPECT_EQ(dialog_result_json({"/caf\xe9.pdf"}, false), "\"/caf\xef\xbf\xbd.pdf\"");
+}
+
+// A chosen file whose name is not UTF-8 comes back in the path text form (valid JSON that
+// the host decodes to the same bytes), and a proposed path in that form reaches the dialog
+// as the real bytes.
+TEST(DialogPaths, NamesThatAreNotUtf8TravelLosslessly) {
+    EXPECT_EQ(dialog_result_json({"/caf\xe9.pdf"}, false), R"("/caf\u0000e9.pdf")");
+    EXPECT_EQ(nlohmann::json::parse(dialog_result_json({"/caf\xe9.pdf", "/b\xc3\xa9.pdf"}, true)),
+              nlohmann::json::parse(R"(["/caf\u0000e9.pdf","/b\u00e9.pdf"])"));
+
+    auto open = open_dialog_options("shell.open_dialog", R"({"defaultPath":"/srv/Archiv \u0000c4rger/a.pdf"})");
+    ASSERT_TRUE(open.ok());
+    EXPECT_EQ(open.value().default_path, "/srv/Archiv \xC4rger/a.pdf");
+    auto save = save_dialog_options("shell.save_dialog", R"({"defaultPath":"R\u0000e9sum\u0000e9.pdf"})");
+    ASSERT_TRUE(save.ok());
+    EXPECT_EQ(save.value().default_path, "R\xE9sum\xE9.pdf");
+    // A NUL that is no escape would cut the path short at the system call.
+    EXPECT_FALSE(save_dialog_options("shell.save_dialog", R"({"defaultPath":"a.pdf\u0000/x"})").ok());
 }
 
 }  // namespace

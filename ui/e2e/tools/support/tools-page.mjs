@@ -18,7 +18,8 @@ import { installFakeHost } from "../../support/fake-host.mjs";
 import { uiRoot } from "../../support/paths.mjs";
 import { startStaticServer } from "../../support/static-server.mjs";
 
-export const corpusDir = join(uiRoot, "..", "..", "shared", "corpus");
+export { corpusDir, needsCorpus } from "../../support/corpus.mjs";
+import { corpusDir } from "../../support/corpus.mjs";
 
 async function buildToolsPage() {
   const outDir = mkdtempSync(join(tmpdir(), "quillet-tools-page-"));

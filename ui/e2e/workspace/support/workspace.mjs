@@ -1,10 +1,10 @@
 // Helpers for the workspace tests: real corpus PDFs copied into the fake host's temp folder
 // and opened the way files reach the window from outside.
 import { copyFile } from "node:fs/promises";
-import { join, resolve } from "node:path";
-import { repoRoot } from "../../support/paths.mjs";
+import { join } from "node:path";
 
-export const corpusDir = resolve(repoRoot, "../shared/corpus");
+export { corpusDir, needsCorpus } from "../../support/corpus.mjs";
+import { corpusDir } from "../../support/corpus.mjs";
 
 /** Copies a corpus file into the host's folder (optionally under another name) and gives its path. */
 export async function corpusCopy(host, name, as = name) {

@@ -1,11 +1,12 @@
-import { useCallback, useEffect, useRef, type Dispatch } from "react";
+import { useCallback, useEffect, useRef, type Dispatch, type RefObject } from "react";
 import { pickPdfPath } from "../../../host";
 import { planToolStart } from "../../catalogue/dispatch";
 import { runOneClickTool } from "../../catalogue/one-click";
-import type { OpenDocument } from "../../documents";
+import { unchangedNotice, type OpenDocument } from "../../documents";
 import { errorText } from "../../errors";
 import { recordToolStart } from "../../home/home-services";
-import type { FrameAction, FrameState } from "../frame-state";
+import { findTool } from "../../catalogue/lookup";
+import { oneClickFailureShows, type FrameAction, type FrameState } from "../frame-state";
 
 export const ONE_CLICK_FALLBACK = "Could not apply this tool.";
 
@@ -16,22 +17,36 @@ interface ToolStartDeps {
   openPath: (path: string) => Promise<void>;
   /** The store's `replace`, bound to the document that is active now. */
   replace: (bytes: Uint8Array) => Promise<void>;
+  /** Shows a failure over the workspace, unless the document `aboutId` was closed meanwhile. */
+  report: (text: string, aboutId?: string) => void;
 }
 
 function reportFailure(what: string) {
   return (error: unknown) => console.error(`[handled error] ${what}`, error);
 }
 
-/** A one-click tool on the document it started on: its bytes in, new bytes to `replace`. */
-async function runOneClick(toolId: string, runId: number, doc: OpenDocument, deps: ToolStartDeps): Promise<void> {
+/**
+ * A one-click tool on the document it started on: its bytes in, new bytes to `replace`. A
+ * failure reaches the user also when the status panel was closed meanwhile: the panel shows
+ * again beside that document, or a notice says which document was left unchanged.
+ */
+async function runOneClick(toolId: string, runId: number, doc: OpenDocument, latest: RefObject<ToolStartDeps>): Promise<void> {
+  const { replace } = latest.current;
+  let error: string | null = null;
   try {
     const file = new File([doc.bytes as Uint8Array<ArrayBuffer>], doc.name, { type: "application/pdf" });
     const bytes = await runOneClickTool(toolId, file);
-    await deps.replace(bytes);
-    deps.dispatch({ type: "one-click-finished", runId, error: null });
-  } catch (error) {
-    deps.dispatch({ type: "one-click-finished", runId, error: errorText(error, ONE_CLICK_FALLBACK) });
+    await replace(bytes);
+  } catch (caught) {
+    error = errorText(caught, ONE_CLICK_FALLBACK);
   }
+  const now = latest.current;
+  const onActiveDocument = now.doc?.id === doc.id;
+  if (error !== null && oneClickFailureShows(now.state, runId, onActiveDocument) === "notice") {
+    const name = findTool(toolId)?.name ?? toolId;
+    now.report(`${name}: ${unchangedNotice(error, doc.name)}`, doc.id);
+  }
+  now.dispatch({ type: "one-click-finished", toolId, runId, error, onActiveDocument });
 }
 
 /** From Home: ask for a PDF; once one is chosen the tool waits for it to open. */
@@ -62,7 +77,7 @@ export function useToolStart(deps: ToolStartDeps): (toolId: string) => void {
     recordToolStart(plan.toolId).catch(reportFailure("could not record the tool among the recent ones"));
     const runId = ++runs.current;
     dispatch({ type: "tool-started", plan, runId });
-    if (plan.action.kind === "one-click" && doc) void runOneClick(plan.toolId, runId, doc, current);
+    if (plan.action.kind === "one-click" && doc) void runOneClick(plan.toolId, runId, doc, latest);
     if (plan.action.kind === "pick-pdf-then-pending") {
       pickThenWait(plan.toolId, current).catch(reportFailure("could not open the chosen file"));
     }

@@ -1,0 +1,95 @@
+// quillet-service: serves the Quillet API and website, or runs an administrator's command
+// against the same data folder.
+#include <signal.h>
+#include <sodium.h>
+
+#include <curl/curl.h>
+#include <iostream>
+#include <vector>
+
+#include "cli/admin_cli.h"
+#include "config/config.h"
+#include "core/clock.h"
+#include "core/log.h"
+#include "http/service_app.h"
+#include "http/service_context.h"
+
+namespace {
+
+const char* kUsage =
+    "Usage: quillet-service [--config FILE] [serve]\n"
+    "       quillet-service [--config FILE] user add EMAIL [--name NAME]   (password on standard input)\n"
+    "       quillet-service [--config FILE] user list\n"
+    "       quillet-service [--config FILE] user disable EMAIL | user enable EMAIL\n"
+    "       quillet-service [--config FILE] user reset-password EMAIL      (password on standard input)\n"
+    "Settings come from the file and from QUILLET_* environment variables (see service/README.md).\n";
+
+quillet::ServiceApp* g_app = nullptr;
+
+void on_stop_signal(int) {
+  if (g_app) g_app->stop();
+}
+
+int serve(quillet::ServiceContext& ctx) {
+  quillet::ServiceApp app(ctx);
+  std::string error;
+  int port = app.bind(error);
+  if (port < 0) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  g_app = &app;
+  struct sigaction action{};
+  action.sa_handler = on_stop_signal;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  std::string scheme = ctx.config.uses_tls() ? "https" : "http";
+  std::cout << "Quillet service listening on " << scheme << "://" << ctx.config.listen_host << ":" << port
+            << " (public address " << ctx.config.public_base_url << ", data in " << ctx.config.data_dir << ")"
+            << std::endl;
+  app.run();
+  g_app = nullptr;
+  quillet::log::info("Stopped.");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (sodium_init() < 0) {
+    std::cerr << "Could not start the cryptography library.\n";
+    return 1;
+  }
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  signal(SIGPIPE, SIG_IGN);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string config_path;
+  auto env = quillet::environment_variables();
+  if (auto it = env.find("QUILLET_CONFIG"); it != env.end()) config_path = it->second;
+  if (args.size() >= 2 && args[0] == "--config") {
+    config_path = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  bool admin = quillet::cli::is_admin_command(args);
+  if (!admin && !(args.empty() || (args.size() == 1 && args[0] == "serve"))) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  auto loaded = quillet::load_config(config_path, env);
+  if (!loaded.config) {
+    std::cerr << loaded.error << "\n";
+    return 1;
+  }
+  quillet::SystemClock clock;
+  auto opened = quillet::open_service_context(*loaded.config, clock);
+  if (!opened.context) {
+    std::cerr << opened.error << "\n";
+    return 1;
+  }
+  if (admin) return quillet::cli::run_admin_command(*opened.context, args, std::cin, std::cout, std::cerr);
+  return serve(*opened.context);
+}
