@@ -23,8 +23,8 @@ const LONG = "tracemonkey_500pages.pdf";
 const measured = (name) => `
   return window.__quilletTest.engine.store().documents.some((d) => d.active && d.name === ${JSON.stringify(name)});`;
 const pageOneShown = `
-  const img = document.querySelector('.page-viewer img[alt="Page 1"]');
-  return !!img && img.complete && img.naturalWidth > 0;`;
+  const canvas = document.querySelector('.page-viewer canvas[aria-label="Page 1"]');
+  return !!canvas && canvas.width > 0;`;
 
 /** Closes the active document through its tab's close button (it has no changes to lose). */
 const closeActive = `

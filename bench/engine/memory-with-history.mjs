@@ -62,8 +62,8 @@ function makeDocuments(folder) {
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, settleSeconds * 1000));
 const pageOneShown = `
-  const img = document.querySelector('.page-viewer img[alt="Page 1"]');
-  return !!img && img.complete && img.naturalWidth > 0;`;
+  const canvas = document.querySelector('.page-viewer canvas[aria-label="Page 1"]');
+  return !!canvas && canvas.width > 0;`;
 
 function heldBytes(state) {
   return state.documents.reduce(

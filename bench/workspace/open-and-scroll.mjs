@@ -4,7 +4,9 @@
 //   open:   "Open a PDF" chosen in the system dialog → page 1 visible, for tracemonkey.pdf
 //           (14 pages) and tracemonkey_2000pages.pdf
 //   scroll: the 2000-page document scrolled top to bottom at 60 pages a second, then a jump
-//           from top to bottom: pages drawn, and main-thread stalls over 100 ms
+//           from top to bottom: pages drawn, and main-thread stalls over 100 ms (pages are mounted
+//           only near the view, so "pages drawn" counts the pictures mounted at the end;
+//           bench/workspace/large-document-viewer.mjs counts the pages drawn on the way)
 //
 //   bench/workspace/run.sh [--runs N]      (starts Xvfb and openbox when there is no display)
 //
@@ -85,8 +87,8 @@ async function measureOpen(app, corpusName) {
     window.__benchReady = null;
     window.__benchPainted = null;
     const check = setInterval(() => {
-      const img = document.querySelector('.page-viewer img[alt="Page 1"]');
-      if (!img || !img.complete || img.naturalWidth === 0) return;
+      const canvas = document.querySelector('.page-viewer canvas[aria-label="Page 1"]');
+      if (!canvas || canvas.width === 0) return;
       clearInterval(check);
       window.__benchReady = Date.now();
       requestAnimationFrame(() => (window.__benchPainted = Date.now()));
@@ -108,7 +110,7 @@ async function measureScroll(app, mode) {
   return app.session.executeAsync(`
     const [mode, done] = arguments;
     const scroller = document.querySelector(".page-viewer");
-    const drawnBefore = document.querySelectorAll(".page-viewer img").length;
+    const drawnBefore = document.querySelectorAll(".page-viewer canvas").length;
     const stalls = [];
     const longTasks = [];
     const supportsLongTasks = (PerformanceObserver.supportedEntryTypes || []).includes("longtask");
@@ -138,7 +140,7 @@ async function measureScroll(app, mode) {
           longestFrameGap: Math.max(0, ...frameGaps),
           frames,
           seconds: (performance.now() - started) / 1000,
-          drawn: document.querySelectorAll(".page-viewer img").length - drawnBefore,
+          drawn: document.querySelectorAll(".page-viewer canvas").length - drawnBefore,
           pages: document.querySelectorAll(".page-viewer .page-box").length,
           indicator: document.querySelector(".viewer-toolbar__pages").textContent,
         });

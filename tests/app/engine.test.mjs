@@ -8,7 +8,7 @@ import { execFileSync } from "node:child_process";
 import { copyFileSync } from "node:fs";
 import path from "node:path";
 import { corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib/app.mjs";
-import { storeState, viewerShowsCachedImage, waitForActiveDocument, waitForViewerPage } from "./lib/documents.mjs";
+import { storeState, viewerShowsDrawnPage, waitForActiveDocument, waitForViewerPage } from "./lib/documents.mjs";
 import { buttonWithText, clear, click, ENTER, property, typeInto, waitForElement } from "./lib/elements.mjs";
 import { compareWithPoppler } from "./lib/page-pixels.mjs";
 
@@ -100,9 +100,12 @@ describe("the PDF engine in the real app", needsCorpus, () => {
       { pages: doc.pages, encrypted: doc.encrypted, isXfa: doc.isXfa, dirty: doc.dirty },
       { pages: 1, encrypted: false, isXfa: false, dirty: false },
     );
-    assert.deepEqual(await waitForViewerPage(app.session, 1), { width: 1600, height: 1600 });
+    // A square page, drawn at least as wide as it is shown so that it is sharp.
+    const shown = await waitForViewerPage(app.session, 1);
+    assert.equal(shown.width, shown.height);
+    assert.ok(shown.width >= shown.shownWidth, `drawn ${shown.width} pixels wide, shown ${shown.shownWidth}`);
     await assertEveryPageDraws(doc);
-    assert.equal(await viewerShowsCachedImage(app.session, doc.id, 0), true, "the viewer shows the renderer's cached image");
+    assert.equal(await viewerShowsDrawnPage(app.session, 0), true, "the viewer shows the page's content");
   });
 
   test("a JBIG2 file handed over by a second launch opens in a new tab and draws like poppler's", async () => {
@@ -180,7 +183,7 @@ describe("the PDF engine in the real app", needsCorpus, () => {
     await click(app.session, await buttonWithText(app.session, TABS, "bug1795263.pdf"));
     await waitForActiveDocument(app.session, "bug1795263.pdf");
     await waitForViewerPage(app.session, 1);
-    assert.equal(await viewerShowsCachedImage(app.session, repaired.id, 0), true);
+    assert.equal(await viewerShowsDrawnPage(app.session, 0), true);
   });
 
   test("text extraction, search and file thumbnails work in WebKit on a file's bytes", async () => {

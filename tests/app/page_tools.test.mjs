@@ -41,7 +41,7 @@ describe("page numbers in the real app", needsCorpus, () => {
     paper = path.join(home.work, "paper.pdf");
     copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), paper);
     app = await launchApp({ home, args: [paper] });
-    await app.session.waitFor(`const img = document.querySelector('.page-viewer img[alt="Page 1"]'); return !!(img && img.complete)`, {
+    await app.session.waitFor(`const canvas = document.querySelector('.page-viewer canvas[aria-label="Page 1"]'); return !!(canvas && canvas.width > 0)`, {
       timeout: 30000,
     });
   });

@@ -11,9 +11,11 @@ import { corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib
 const selectedTab = `
   const tab = document.querySelector('[role=tablist][aria-label="Home and open documents"] [role=tab][aria-selected=true]');
   return tab ? tab.getAttribute("aria-label") || tab.textContent : null;`;
+// A drawn page: its canvas, at least as many pixels wide as its box is shown (sharp, never upscaled).
 const pageDrawn = (n) => `
-  const img = document.querySelector('.page-viewer img[alt="Page ${n}"]');
-  return img && img.complete && img.naturalWidth > 0 ? img.naturalWidth : null;`;
+  const canvas = document.querySelector('.page-viewer canvas[aria-label="Page ${n}"]');
+  if (!canvas || canvas.width === 0) return null;
+  return canvas.width >= canvas.closest(".page-box").getBoundingClientRect().width * devicePixelRatio ? "sharp" : "coarse";`;
 const indicator = `return document.querySelector(".viewer-toolbar__pages")?.textContent ?? null`;
 const findCount = `return document.querySelector(".find-bar__count")?.textContent ?? null`;
 
@@ -41,20 +43,23 @@ describe("workspace in the real app", needsCorpus, () => {
   });
   after(() => app?.quit());
 
-  test("the command line's PDF opens in a tab and its first page is drawn at 1600 pixels", async () => {
+  test("the command line's PDF opens in a tab and its first page is drawn for the width it is shown", async () => {
     assert.equal(await app.session.waitFor(selectedTab, { timeout: 30000 }), "Trace Paper.pdf");
-    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), 1600);
+    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), "sharp");
     assert.equal(await app.session.execute(indicator), "1 / 14");
   });
 
   test("scrolling draws the pages that come near and moves the page indicator", async () => {
+    // Only the pages near the view are mounted: page 10 is reached by its share of the length first.
+    await app.session.execute(`document.querySelector(".page-viewer").scrollTop = document.querySelector(".page-viewer").scrollHeight * 9 / 14`);
+    await app.session.waitFor(`return !!document.querySelector('.page-viewer .page-box[data-page="9"]')`);
     await app.session.execute(`
       const box = document.querySelector('.page-viewer .page-box[data-page="9"]');
       document.querySelector(".page-viewer").scrollTop = box.offsetTop;`);
     await waitForText(indicator, "10 / 14");
-    assert.equal(await app.session.waitFor(pageDrawn(10), { timeout: 30000 }), 1600);
-    const far = await app.session.execute(`return !!document.querySelector('.page-viewer img[alt="Page 5"]')`);
-    assert.equal(far, false, "page 5 was never near the view");
+    assert.equal(await app.session.waitFor(pageDrawn(10), { timeout: 30000 }), "sharp");
+    const far = await app.session.execute(`return !!document.querySelector('.page-viewer [data-page="4"]')`);
+    assert.equal(far, false, "page 5 is far from the view: its box is not even mounted");
   });
 
   test("Ctrl+F, a word and Enter find and step through the matches", async () => {
@@ -98,6 +103,6 @@ describe("workspace in the real app", needsCorpus, () => {
       `return [...document.querySelectorAll('[role=tablist][aria-label="Home and open documents"] [role=tab]')].map((t) => t.textContent)`,
     );
     assert.deepEqual(tabs, ["Home", "Trace Paper.pdf", "Second.pdf"]);
-    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), 1600);
+    assert.equal(await app.session.waitFor(pageDrawn(1), { timeout: 30000 }), "sharp");
   });
 });

@@ -1,5 +1,6 @@
 export type {
   DocumentText,
+  DrawnPage,
   FileThumbnail,
   NormRect,
   PageImage,
@@ -16,7 +17,8 @@ export { renderAllPages } from "./render/render-all-pages";
 export { renderFileThumbnail } from "./render/file-thumbnail";
 export { findPageContentBounds } from "./render/content-bounds";
 export { extractText } from "./text/extract-text";
-export { findText, findInPages } from "./text/find-text";
+export { findText, findInPages, findOnPage } from "./text/find-text";
+export { openPageTexts, type PageTextSource } from "./text/page-texts";
 // Library access for the one other user of the rendering library, the redaction engine.
 export { pdfLibrary } from "./library/pdf-library";
 export { startLoading, releaseTask, withDocument } from "./library/load-document";

@@ -13,7 +13,20 @@ export interface PageRenderer {
   readonly width: number;
   /** A PNG data URL of the page with this zero-based index. */
   render(index: number, width?: number): Promise<string>;
+  /**
+   * Draws the page `width` pixels wide onto a canvas of its own, for the screen: nothing is
+   * encoded and nothing is kept. Rejects with an error named "AbortError" once `signal` aborts.
+   */
+  draw(index: number, width: number, signal?: AbortSignal): Promise<DrawnPage>;
   destroy(): void;
+}
+
+/** A page drawn for the screen; `release` frees its pixels once nothing shows it. */
+export interface DrawnPage {
+  readonly canvas: HTMLCanvasElement;
+  readonly width: number;
+  readonly height: number;
+  release(): void;
 }
 
 export interface PageImage {

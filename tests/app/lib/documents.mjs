@@ -15,22 +15,27 @@ export function waitForActiveDocument(session, name, { timeout = 30000 } = {}) {
   );
 }
 
-/** Waits until the viewer shows page `n` (1-based) as a loaded image; gives its natural size. */
+/**
+ * Waits until the viewer shows page `n` (1-based) drawn; gives the drawing's size in device
+ * pixels and the width of the box that shows it.
+ */
 export function waitForViewerPage(session, n, { timeout = 30000 } = {}) {
   return session.waitFor(
-    `const img = document.querySelector('.page-viewer img[alt="Page ${n}"]');
-     return img && img.complete && img.naturalWidth > 0 ? { width: img.naturalWidth, height: img.naturalHeight } : null;`,
+    `const canvas = document.querySelector('.page-viewer canvas[aria-label="Page ${n}"]');
+     if (!canvas || canvas.width === 0) return null;
+     return { width: canvas.width, height: canvas.height, shownWidth: Math.round(canvas.closest(".page-box").getBoundingClientRect().width) };`,
     { timeout },
   );
 }
 
-/** Whether the viewer's image of page `index` is the renderer's cached image of that page. */
-export function viewerShowsCachedImage(session, id, index) {
-  return session.executeAsync(
-    `const [id, index, done] = arguments;
-     const img = document.querySelector('.page-viewer img[alt="Page ' + (index + 1) + '"]');
-     window.__quilletTest.engine.renderPage(id, index).then((src) => done(!!img && img.src === src), () => done(false));`,
-    id,
+/** Whether the viewer's drawing of page `index` holds the page's content (not only white). */
+export function viewerShowsDrawnPage(session, index) {
+  return session.execute(
+    `const canvas = document.querySelector('.page-viewer canvas[aria-label="Page ' + (arguments[0] + 1) + '"]');
+     if (!canvas || canvas.width === 0) return false;
+     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+     for (let i = 0; i < data.length; i += 4) if (data[i + 3] > 0 && (data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200)) return true;
+     return false;`,
     index,
   );
 }

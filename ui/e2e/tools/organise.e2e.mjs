@@ -11,12 +11,12 @@ after(() => pages.close());
 /** The "Page N" each page of page_tree_inheritance.pdf describes itself with. */
 const pageIds = (bytes) => pageTexts(bytes).map((text) => Number(/Page (\d+)/.exec(text)?.[1]));
 
-async function openOrganise(t, file = "page_tree_inheritance.pdf") {
+async function openOrganise(t, file = "page_tree_inheritance.pdf", { timeout = 30000 } = {}) {
   const opened = await pages.open(t);
   await openCorpus(opened.page, opened.host, file);
   await startTool(opened.page, "organize-pdf");
   const grid = opened.page.getByRole("list", { name: "Pages" });
-  await grid.waitFor();
+  await grid.waitFor({ timeout });
   const dock = opened.page.getByRole("complementary", { name: "Organize pages" });
   return { ...opened, grid, dock, tile: (position) => grid.getByRole("listitem").nth(position) };
 }
@@ -212,4 +212,18 @@ test("rotate: a document it cannot rebuild shows the failure and stays as it was
   await dock.getByRole("alert").waitFor();
   assert.equal(await dock.getByRole("alert").textContent(), "Could not rotate the PDF.");
   assert.deepEqual(await documentBytes(page), original);
+});
+
+test("organise on a long document mounts only the tiles near the view, and moves still work", async (t) => {
+  const { grid, dock, tile, pageErrors } = await openOrganise(t, "tracemonkey_500pages.pdf", { timeout: 40000 });
+  await dock.getByText("500 of 500 pages kept").waitFor();
+  await grid.getByRole("img", { name: "Page 1" }).waitFor();
+  const mounted = await grid.getByRole("listitem").count();
+  assert.ok(mounted > 0 && mounted < 100, `tiles mounted: ${mounted}`);
+
+  // Moves work on the mounted tiles and keep their positions' numbers.
+  await tile(0).getByRole("button", { name: "Move right" }).click();
+  assert.equal(await tile(1).getAttribute("aria-label"), "Position 2, page 1");
+
+  assert.deepEqual(pageErrors, []);
 });

@@ -8,37 +8,48 @@ const harness = createHarness();
 after(() => harness.close());
 
 const drawnIndexes = (page) =>
-  drawnPages(page).evaluateAll((images) => images.map((img) => Number(img.closest(".page-box").dataset.page)).sort((a, b) => a - b));
-const stripImages = (page) => page.locator(".page-strip img").count();
+  drawnPages(page).evaluateAll((canvases) => canvases.map((c) => Number(c.closest(".page-box").dataset.page)).sort((a, b) => a - b));
+const mountedIndexes = (page) =>
+  page.locator(".page-viewer .page-box").evaluateAll((boxes) => boxes.map((b) => Number(b.dataset.page)).sort((a, b) => a - b));
+const stripImages = (page) => page.locator(".page-strip canvas").count();
 
-test("only pages near the view are drawn, and pages drawn once stay drawn", needsCorpus, async (t) => {
+test("only pages near the view are mounted and drawn; a page seen before shows its picture at once", needsCorpus, async (t) => {
   const { page, host, pageErrors } = await harness.open(t);
   await openCorpus(page, host, "tracemonkey_500pages.pdf");
   await drawnPages(page).first().waitFor();
   await page.waitForTimeout(500);
-  assert.equal(await page.locator(".page-viewer .page-box").count(), 500, "every page has its box from the start");
+  // The column is as long as all 500 pages from the start, but holds only the boxes near the view.
+  const mounted = await mountedIndexes(page);
+  assert.ok(mounted.length >= 1 && mounted.length <= 4 && mounted[0] === 0, `mounted at the start: ${mounted}`);
+  const { scrollHeight, clientHeight } = await viewer(page).evaluate((v) => ({ scrollHeight: v.scrollHeight, clientHeight: v.clientHeight }));
+  assert.ok(scrollHeight > 400 * clientHeight, `scroll length ${scrollHeight}`);
   const first = await drawnIndexes(page);
-  assert.ok(first.length >= 1 && first.length <= 4, `drawn at the start: ${first}`);
   assert.equal(first[0], 0);
 
   await scrollViewerToPage(page, 250);
-  await page.waitForFunction(() => document.querySelector('.page-viewer img[alt="Page 251"]'));
+  await page.waitForFunction(() => document.querySelector('.page-viewer canvas[aria-label="Page 251"]'));
   await page.waitForTimeout(500);
-  const later = await drawnIndexes(page);
-  // Near the start: the first pages; near page 251: one or two pages either side of it.
-  const far = later.filter((index) => index > 3 && (index < 247 || index > 254));
-  assert.deepEqual(far, [], `pages drawn away from the view: ${later}`);
-  assert.ok(later.includes(250) && first.every((index) => later.includes(index)), `drawn: ${later}`);
+  const later = await mountedIndexes(page);
+  assert.deepEqual(later.filter((index) => index < 247 || index > 254), [], `boxes mounted away from the view: ${later}`);
+  assert.ok((await drawnIndexes(page)).includes(250));
   // The strip draws only what is near its own visible area.
   assert.ok((await stripImages(page)) <= 8, `strip images: ${await stripImages(page)}`);
+
+  // Back at the start, page 1 is still held: its box is mounted with its picture, never a spinner.
+  await page.evaluate(() => (document.querySelector(".page-viewer").scrollTop = 0));
+  await page.locator('.page-box[data-page="0"]').waitFor();
+  const shownAtOnce = await page.evaluate(() => {
+    const box = document.querySelector('.page-box[data-page="0"]');
+    return [!!box.querySelector('canvas[aria-label="Page 1"]'), !!box.querySelector(".page-box__status")];
+  });
+  assert.deepEqual(shownAtOnce, [true, false]);
   assert.deepEqual(pageErrors, []);
 });
 
-test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and never redraws", needsCorpus, async (t) => {
+test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and shows the drawn page at once", needsCorpus, async (t) => {
   const { page, host } = await harness.open(t, { viewport: { width: 1000, height: 800 } });
   await openCorpus(page, host, "tracemonkey.pdf");
   await drawnPages(page).first().waitFor();
-  const firstSrc = await drawnPages(page).first().getAttribute("src");
   const width = () => page.locator('.page-box[data-page="0"]').evaluate((box) => box.getBoundingClientRect().width);
   const available = await viewer(page).evaluate((element) => element.clientWidth - 56);
   assert.equal(await zoomLabel(page).textContent(), "100%");
@@ -65,10 +76,19 @@ test("zoom moves in steps between 25 % and 400 %, keeps 240 pixels at least, and
   await page.getByRole("button", { name: "Fit width" }).click();
   assert.equal(await zoomLabel(page).textContent(), "100%");
   assert.ok(Math.abs((await width()) - available) < 1);
-  // The same image was scaled all along.
-  assert.equal(await drawnPages(page).first().getAttribute("src"), firstSrc);
-  const imageWidth = await drawnPages(page).first().evaluate((img) => img.naturalWidth);
-  assert.equal(imageWidth, 1600);
+  // Whatever was drawn meanwhile, page 1 is sharp at the width it is shown.
+  await page.waitForFunction((w) => document.querySelector('.page-viewer canvas[aria-label="Page 1"]')?.width >= w, available);
+  const drawnWidth = await drawnPages(page).first().evaluate((canvas) => canvas.width);
+  assert.ok(drawnWidth >= available && drawnWidth <= 2400, `drawn ${drawnWidth} pixels wide for ${available}`);
+
+  // Zooming in shows the held drawing at once, scaled, until one sharp enough is ready.
+  await zoomIn.click();
+  await zoomIn.click();
+  assert.equal(await page.locator('.page-box[data-page="0"] .page-box__status').count(), 0);
+  await page.waitForFunction(() => {
+    const canvas = document.querySelector('.page-viewer canvas[aria-label="Page 1"]');
+    return canvas && canvas.width >= 0.9 * canvas.closest(".page-box").getBoundingClientRect().width;
+  });
 });
 
 test("the page indicator follows the scroll, and a page-strip pick brings that page to the top", needsCorpus, async (t) => {
@@ -80,10 +100,8 @@ test("the page indicator follows the scroll, and a page-strip pick brings that p
   await scrollViewerToPage(page, 4);
   await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages").textContent === "5 / 14");
   // A position just above a page's top still counts for that page: the nearest top wins.
-  await page.evaluate(() => {
-    const box = document.querySelector('.page-viewer .page-box[data-page="7"]');
-    document.querySelector(".page-viewer").scrollTop = box.offsetTop - 100;
-  });
+  await scrollViewerToPage(page, 7);
+  await page.evaluate(() => (document.querySelector(".page-viewer").scrollTop -= 100));
   await page.waitForFunction(() => document.querySelector(".viewer-toolbar__pages").textContent === "8 / 14");
 
   await page.locator(".page-strip").getByRole("button", { name: "Page 2", exact: true }).click();

@@ -2,13 +2,38 @@ import type { PDFDocumentProxy } from "pdfjs-dist";
 import { releaseTask, startLoading } from "../library/load-document";
 import { pdfLibrary, type PdfLibrary } from "../library/pdf-library";
 import { asPasswordError } from "../password-error";
-import type { PageMeta, PageRenderer } from "../types";
+import { createByteLru } from "../cache/byte-lru";
+import type { DrawnPage, PageMeta, PageRenderer } from "../types";
 import { measurePage, startDrawing } from "./draw-page";
 import { RENDER_TIMEOUT_MS, raceTimeout } from "./timeout";
+import { continueWithoutFrames } from "./yielding";
 
 export interface PageRendererOptions {
   /** How long one page may take to draw before the attempt is abandoned. */
   renderTimeoutMs?: number;
+  /** How many bytes of encoded images `render` keeps for callers that ask again. */
+  imageCacheBytes?: number;
+}
+
+/**
+ * Encoded images kept per document. Thumbnails and tool previews are asked for again and again;
+ * a long document must not keep every image it ever made.
+ */
+export const IMAGE_CACHE_BYTES = 64 * 1024 * 1024;
+
+function abortError(): Error {
+  const error = new Error("The drawing was cancelled.");
+  error.name = "AbortError";
+  return error;
+}
+
+/** Rejects as soon as the signal aborts; never settles otherwise. */
+function whenAborted(signal: AbortSignal | undefined): Promise<never> {
+  return new Promise((_, reject) => {
+    if (!signal) return;
+    if (signal.aborted) reject(abortError());
+    else signal.addEventListener("abort", () => reject(abortError()), { once: true });
+  });
 }
 
 // Pages are measured a few at a time: one at a time waits on the worker for every page of a
@@ -34,7 +59,7 @@ async function measureAll(doc: PDFDocumentProxy, width: number): Promise<PageMet
 }
 
 class LoadedPageRenderer implements PageRenderer {
-  private readonly cache = new Map<string, string>();
+  private readonly cache;
   private destroyed = false;
 
   constructor(
@@ -44,24 +69,55 @@ class LoadedPageRenderer implements PageRenderer {
     readonly meta: readonly PageMeta[],
     readonly width: number,
     private readonly timeoutMs: number,
-  ) {}
+    cacheBytes: number,
+  ) {
+    // Data URLs are ASCII: one byte a character.
+    this.cache = createByteLru<string>(cacheBytes);
+  }
+
+  private checkIndex(index: number): void {
+    if (this.destroyed) throw new Error("This document has been closed.");
+    if (!Number.isInteger(index) || index < 0 || index >= this.meta.length) {
+      throw new Error(`There is no page ${index + 1}.`);
+    }
+  }
+
+  async draw(index: number, width: number, signal?: AbortSignal): Promise<DrawnPage> {
+    if (signal?.aborted) throw abortError();
+    this.checkIndex(index);
+    const aborted = whenAborted(signal);
+    aborted.catch(() => undefined);
+    const page = await Promise.race([raceTimeout(this.doc.getPage(index + 1), this.timeoutMs), aborted]);
+    let drawing: ReturnType<typeof startDrawing> | undefined;
+    try {
+      drawing = startDrawing(this.library, page, width);
+      continueWithoutFrames(drawing.task);
+      await Promise.race([raceTimeout(drawing.task.promise, this.timeoutMs), aborted]);
+      const { surface } = drawing;
+      return { canvas: surface.canvas, width: surface.width, height: surface.height, release: () => surface.release() };
+    } catch (error) {
+      drawing?.task.cancel();
+      drawing?.surface.release();
+      throw error;
+    } finally {
+      page.cleanup();
+    }
+  }
 
   async render(index: number, width: number = this.width): Promise<string> {
     const key = `${index}@${width}`;
     const cached = this.cache.get(key);
     if (cached !== undefined) return cached;
-    if (this.destroyed) throw new Error("This document has been closed.");
-    if (!Number.isInteger(index) || index < 0 || index >= this.meta.length) {
-      throw new Error(`There is no page ${index + 1}.`);
-    }
+    this.checkIndex(index);
 
     const page = await raceTimeout(this.doc.getPage(index + 1), this.timeoutMs);
     let drawing: ReturnType<typeof startDrawing> | undefined;
     try {
       drawing = startDrawing(this.library, page, width);
+      continueWithoutFrames(drawing.task);
       await raceTimeout(drawing.task.promise, this.timeoutMs);
       const image = drawing.surface.toDataUrl("image/png");
-      if (!this.destroyed) this.cache.set(key, image);
+      if (!this.destroyed) this.cache.set(key, image, image.length);
       return image;
     } catch (error) {
       drawing?.task.cancel();
@@ -102,6 +158,7 @@ export async function openPageRenderer(
       meta,
       width,
       options.renderTimeoutMs ?? RENDER_TIMEOUT_MS,
+      options.imageCacheBytes ?? IMAGE_CACHE_BYTES,
     );
   } catch (error) {
     releaseTask(task);

@@ -31,6 +31,7 @@ export const OrganiseTile = memo(function OrganiseTile({ tile, position, isLast,
     <li
       className={dropTarget ? "pt-tile is-drop-target" : "pt-tile"}
       tabIndex={0}
+      data-position={position}
       draggable
       aria-label={`Position ${shown}, page ${tile.pageIndex + 1}`}
       onKeyDown={(event) => handlers.keyDown(position, event)}

@@ -10,6 +10,7 @@ import { organiseChanged, seedOrganise } from "./organiseState";
 import { OrganiseTile, type TileHandlers } from "./OrganiseTile";
 import { ORGANISE_FALLBACK, saveOrganised } from "./saveWorkspace";
 import { organiseWorkspaceReducer } from "./tileMoves";
+import { useGridWindow } from "./useGridWindow";
 import { useSeeded } from "./useSeeded";
 import { useThumbnails } from "./useThumbnails";
 import { useTileFocus } from "./useTileFocus";
@@ -33,12 +34,15 @@ interface WorkspaceProps {
 function OrganiseWorkspace({ doc, replace, onExit }: WorkspaceProps) {
   const pageCount = doc.renderer.meta.length;
   const [state, dispatch] = useSeeded(doc.rev, () => seedOrganise(pageCount), organiseWorkspaceReducer);
-  const thumbnails = useThumbnails(doc.renderer, doc.rev, pageCount);
   const [busy, runBusy] = useBusy();
   const [error, setError] = useState<string | null>(null);
   const [dropAt, setDropAt] = useState<number | null>(null);
-  const { grid, focusTile } = useTileFocus<HTMLOListElement>();
+  const { grid, focusTile, reveal } = useTileFocus<HTMLOListElement>();
   const tiles = state.present;
+  const shown = useGridWindow(grid, tiles.length);
+  reveal.current = shown.reveal;
+  const mounted = tiles.slice(shown.first, shown.end);
+  const thumbnails = useThumbnails(doc.renderer, doc.rev, mounted.map((tile) => tile.pageIndex));
 
   // The handlers are made once so that tiles redraw only when their own data changes;
   // what they need of the current state they read here.
@@ -118,15 +122,15 @@ function OrganiseWorkspace({ doc, replace, onExit }: WorkspaceProps) {
 
   return (
     <div className="pt-workspace" onKeyDown={onHistoryKey}>
-      <ol ref={grid} className="pt-grid" aria-label="Pages">
-        {tiles.map((tile, position) => (
+      <ol ref={grid} className="pt-grid" aria-label="Pages" style={{ paddingTop: 20 + shown.padTop, paddingBottom: 20 + shown.padBottom }}>
+        {mounted.map((tile, offset) => (
           <OrganiseTile
             key={tile.id}
             tile={tile}
-            position={position}
-            isLast={position === tiles.length - 1}
+            position={shown.first + offset}
+            isLast={shown.first + offset === tiles.length - 1}
             image={thumbnails.get(tile.pageIndex)}
-            dropTarget={dropAt === position}
+            dropTarget={dropAt === shown.first + offset}
             handlers={handlers}
           />
         ))}

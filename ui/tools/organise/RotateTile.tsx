@@ -12,7 +12,7 @@ export interface RotateTileProps {
 /** One page of the rotate grid: its thumbnail as it will be turned, and a quarter turn either way. */
 export const RotateTile = memo(function RotateTile({ page, rotation, image, onTurn }: RotateTileProps) {
   return (
-    <li className="pt-tile" aria-label={`Page ${page + 1}`}>
+    <li className="pt-tile" data-position={page} aria-label={`Page ${page + 1}`}>
       <PageThumb image={image} rotation={rotation} alt={`Page ${page + 1}`} />
       <div className="pt-tile__bar">
         <button type="button" className="pt-icon" title="Rotate left" aria-label="Rotate left" onClick={() => onTurn(page, -90)}>

@@ -1,4 +1,4 @@
-import { useCallback, useState, type KeyboardEvent } from "react";
+import { useCallback, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { pdfFile } from "../../host";
 import { useDocument, type OpenDocument } from "../../workspace/documents";
 import { errorText } from "../../workspace/errors";
@@ -10,6 +10,7 @@ import { rotateChanged, rotateReducer, seedRotate } from "./rotateState";
 import { RotateTile } from "./RotateTile";
 import { ROTATE_FALLBACK, saveRotated } from "./saveWorkspace";
 import { useSeeded } from "./useSeeded";
+import { useGridWindow } from "./useGridWindow";
 import { useThumbnails } from "./useThumbnails";
 import { historyKey } from "./workspaceKeys";
 import "../shared-ui/page-tools.css";
@@ -31,10 +32,13 @@ interface WorkspaceProps {
 function RotateWorkspace({ doc, replace, onExit }: WorkspaceProps) {
   const pageCount = doc.renderer.meta.length;
   const [state, dispatch] = useSeeded(doc.rev, () => seedRotate(pageCount), rotateReducer);
-  const thumbnails = useThumbnails(doc.renderer, doc.rev, pageCount);
   const [busy, runBusy] = useBusy();
   const [error, setError] = useState<string | null>(null);
   const turns = state.present;
+  const grid = useRef<HTMLOListElement>(null);
+  const shown = useGridWindow(grid, turns.length);
+  const mountedPages = useMemo(() => Array.from({ length: shown.end - shown.first }, (_, i) => shown.first + i), [shown.first, shown.end]);
+  const thumbnails = useThumbnails(doc.renderer, doc.rev, mountedPages);
   const changed = rotateChanged(turns);
   const turnPage = useCallback((page: number, delta: -90 | 90) => dispatch({ type: "turn-page", page, delta }), [dispatch]);
 
@@ -57,9 +61,9 @@ function RotateWorkspace({ doc, replace, onExit }: WorkspaceProps) {
 
   return (
     <div className="pt-workspace" onKeyDown={onHistoryKey}>
-      <ol className="pt-grid" aria-label="Pages">
-        {turns.map((rotation, page) => (
-          <RotateTile key={page} page={page} rotation={rotation} image={thumbnails.get(page)} onTurn={turnPage} />
+      <ol ref={grid} className="pt-grid" aria-label="Pages" style={{ paddingTop: 20 + shown.padTop, paddingBottom: 20 + shown.padBottom }}>
+        {mountedPages.map((page) => (
+          <RotateTile key={page} page={page} rotation={turns[page]!} image={thumbnails.get(page)} onTurn={turnPage} />
         ))}
       </ol>
       <div className="pt-workspace__dock">

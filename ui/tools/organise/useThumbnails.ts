@@ -3,23 +3,42 @@ import type { PageRenderer } from "../../engine";
 import { drawThumbnails } from "./thumbnailLoop";
 
 /**
- * Thumbnails by page index for one revision of the document, filled in progressively. A new
- * revision starts over with an empty map; the loop of the old one stops at its next step.
+ * Thumbnails by page index for one revision of the document, drawn for the pages whose tiles
+ * are mounted (near the view), one after another in the order given. A new revision starts over
+ * with an empty map; when other tiles come into view the loop for the old ones stops at its next
+ * step and the pages still missing are drawn instead.
  */
-export function useThumbnails(renderer: PageRenderer, rev: number, pageCount: number): ReadonlyMap<number, string> {
+export function useThumbnails(renderer: PageRenderer, rev: number, wanted: readonly number[]): ReadonlyMap<number, string> {
   const [drawn, setDrawn] = useState<{ rev: number; images: ReadonlyMap<number, string> }>({ rev, images: new Map() });
+  const images = drawn.rev === rev ? drawn.images : EMPTY;
+  const missing = wanted.filter((page) => !images.has(page));
+  const missingKey = missing.join(",");
+
   useEffect(() => {
+    if (drawn.rev !== rev) setDrawn({ rev, images: new Map() });
+  }, [rev, drawn.rev]);
+
+  useEffect(() => {
+    if (missing.length === 0) return;
     let stopped = false;
-    setDrawn({ rev, images: new Map() });
+    const pages = missing;
     void drawThumbnails(
-      renderer,
-      pageCount,
-      (index, image) => setDrawn((current) => (current.rev === rev ? { rev, images: new Map(current.images).set(index, image) } : current)),
+      { render: (k, width) => renderer.render(pages[k]!, width) },
+      pages.length,
+      (k, image) =>
+        setDrawn((current) => {
+          const base = current.rev === rev ? current.images : new Map<number, string>();
+          return { rev, images: new Map(base).set(pages[k]!, image) };
+        }),
       () => stopped,
     );
     return () => {
       stopped = true;
     };
-  }, [renderer, rev, pageCount]);
-  return drawn.rev === rev ? drawn.images : new Map();
+    // The pages still missing say everything about what to draw.
+  }, [renderer, rev, missingKey]);
+
+  return images;
 }
+
+const EMPTY: ReadonlyMap<number, string> = new Map();

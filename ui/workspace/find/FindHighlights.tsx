@@ -1,11 +1,23 @@
-import { HIGHLIGHT_STYLE, type HighlightBox } from "./find-bar";
+import { memo } from "react";
+import { HIGHLIGHT_STYLE, highlightBoxes, type PageMatches } from "./find-bar";
 import "./find.css";
 
-/** The matches on one page, laid over it; they let the mouse through to the page. */
-export function FindHighlights({ boxes }: { boxes: readonly HighlightBox[] }) {
+export interface FindHighlightsProps {
+  group: PageMatches;
+  /** The current match's place among this page's matches; -1 when it is elsewhere. */
+  current: number;
+  width: number;
+  height: number;
+}
+
+/**
+ * The matches on one page, laid over it; they let the mouse through to the page. Memoised on
+ * the page's own matches: moving to the next match redraws only the pages it leaves and enters.
+ */
+export const FindHighlights = memo(function FindHighlights({ group, current, width, height }: FindHighlightsProps) {
   return (
     <>
-      {boxes.map((box, i) => (
+      {highlightBoxes(group, current, width, height).map((box, i) => (
         <div
           key={i}
           className={box.current ? "find-highlight is-current" : "find-highlight"}
@@ -22,4 +34,4 @@ export function FindHighlights({ boxes }: { boxes: readonly HighlightBox[] }) {
       ))}
     </>
   );
-}
+});

@@ -38,10 +38,55 @@ export const HIGHLIGHT_STYLE = Object.freeze({
   radius: 6,
 });
 
+/** One page's matches, each with its place in the whole list (which is what `index` counts). */
+export interface PageMatches {
+  matches: readonly PageRect[];
+  /** Place in the whole list of the page's first match; the page's matches follow one another. */
+  first: number;
+}
+
+const NO_MATCHES: PageMatches = Object.freeze({ matches: Object.freeze([]) as readonly PageRect[], first: -1 });
+const grouped = new WeakMap<readonly PageRect[], Map<number, PageMatches>>();
+
+/**
+ * The matches of one page, grouped once per list of matches: with 140,000 matches of a common
+ * word, looking through all of them for every page drawn would cost every frame.
+ */
+export function matchesOnPage(matches: readonly PageRect[], page: number): PageMatches {
+  let byPage = grouped.get(matches);
+  if (!byPage) {
+    byPage = new Map();
+    matches.forEach((match, i) => {
+      const group = byPage!.get(match.page);
+      if (group) (group.matches as PageRect[]).push(match);
+      else byPage!.set(match.page, { matches: [match], first: i });
+    });
+    grouped.set(matches, byPage);
+  }
+  return byPage.get(page) ?? NO_MATCHES;
+}
+
+/** The current match's place among its page's matches, or -1 when it is on another page. */
+export function currentOnPage(group: PageMatches, index: number): number {
+  const at = index - group.first;
+  return group.first >= 0 && at >= 0 && at < group.matches.length ? at : -1;
+}
+
 /**
  * The highlight boxes of one page, in that page's displayed pixels. Matches are stored as
  * fractions of the page, so they stay on their text at any zoom.
  */
+export function highlightBoxes(group: PageMatches, current: number, width: number, height: number): HighlightBox[] {
+  return group.matches.map((match, i) => ({
+    left: match.nx * width,
+    top: match.ny * height,
+    width: match.nw * width,
+    height: match.nh * height,
+    current: i === current,
+  }));
+}
+
+/** The highlight boxes of one page for the find state: none while the bar is closed. */
 export function pageHighlights(
   state: Pick<FindState, "open" | "matches" | "index">,
   page: number,
@@ -49,16 +94,6 @@ export function pageHighlights(
   height: number,
 ): HighlightBox[] {
   if (!state.open) return [];
-  const boxes: HighlightBox[] = [];
-  state.matches.forEach((match: PageRect, i) => {
-    if (match.page !== page) return;
-    boxes.push({
-      left: match.nx * width,
-      top: match.ny * height,
-      width: match.nw * width,
-      height: match.nh * height,
-      current: i === state.index,
-    });
-  });
-  return boxes;
+  const group = matchesOnPage(state.matches, page);
+  return highlightBoxes(group, currentOnPage(group, state.index), width, height);
 }

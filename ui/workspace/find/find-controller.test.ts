@@ -14,12 +14,13 @@ function controlledSearch() {
     bytes: Uint8Array;
     term: string;
     password: string | undefined;
+    progress: (r: PageRect[]) => void;
     resolve: (r: PageRect[]) => void;
     reject: (e: unknown) => void;
   }[] = [];
-  const findText: FindText = (bytes, term, password) =>
+  const findText: FindText = (bytes, term, progress, password) =>
     new Promise((resolve, reject) => {
-      calls.push({ bytes, term, password, resolve, reject });
+      calls.push({ bytes, term, password, progress: (r) => progress.onProgress(r), resolve, reject });
     });
   return { findText, calls };
 }
@@ -59,6 +60,21 @@ describe("find: searching", () => {
     await vi.runAllTimersAsync();
     expect(count()).toBe("1 / 2");
     expect(shown).toEqual([2]);
+  });
+
+  it("shows the first match while the search goes on, and keeps the current match as the count grows", async () => {
+    const { find, calls, shown, count } = setup();
+    find.setDocument(docA);
+    find.open();
+    find.setTerm("the");
+    vi.advanceTimersByTime(250);
+    calls[0]!.progress([rect(0), rect(0, 0.5)]);
+    expect([count(), shown]).toEqual(["1 / 2", [0]]);
+    find.next();
+    calls[0]!.progress([rect(0), rect(0, 0.5), rect(9)]);
+    calls[0]!.resolve([rect(0), rect(0, 0.5), rect(9), rect(12)]);
+    await vi.runAllTimersAsync();
+    expect([count(), shown]).toEqual(["2 / 4", [0, 0]]);
   });
 
   it("searches a document opened with a password using that password", () => {

@@ -14,8 +14,15 @@ export interface FindState {
   index: number;
 }
 
-/** Searches a document's text for a literal term; the engine's `findText`. */
-export type FindText = (bytes: Uint8Array, term: string, password?: string) => Promise<readonly PageRect[]>;
+export interface FindProgress {
+  /** The matches found so far, in reading order; later calls hold more. */
+  onProgress(matches: readonly PageRect[]): void;
+  /** The search is no longer wanted (a newer one began, or find closed). */
+  stopped(): boolean;
+}
+
+/** Searches a document's text for a literal term, page by page, telling the matches as they grow. */
+export type FindText = (bytes: Uint8Array, term: string, progress: FindProgress, password?: string) => Promise<readonly PageRect[]>;
 
 /** The part of the active document that find looks at. */
 export interface FindDocument {
@@ -78,16 +85,28 @@ export function createFindController(deps: FindDeps): FindController {
     pending = null;
   };
 
-  const runSearch = async (ticket: number, searched: FindDocument, term: string) => {
+  const runSearch = async (ticket: number, target: FindDocument, term: string) => {
+    const stale = () => ticket !== generation || disposed;
+    // The earlier search's matches stand until this one finds something. Its first match then
+    // becomes current and its page is shown; later matches only add to the count.
+    let shownFirst = false;
+    const take = (matches: readonly PageRect[]) => {
+      if (matches.length === 0) {
+        set({ matches, index: -1 });
+        return;
+      }
+      set({ matches, index: shownFirst ? state.index : 0 });
+      if (!shownFirst) deps.showPage(matches[0]!.page);
+      shownFirst = true;
+    };
     let matches: readonly PageRect[];
     try {
-      matches = await deps.findText(searched.bytes, term, searched.password ?? undefined);
+      matches = await deps.findText(target.bytes, term, { onProgress: (found) => stale() || take(found), stopped: stale }, target.password ?? undefined);
     } catch {
       matches = [];
     }
-    if (ticket !== generation || disposed) return;
-    set({ matches, index: matches.length > 0 ? 0 : -1 });
-    if (matches.length > 0) deps.showPage(matches[0]!.page);
+    if (stale()) return;
+    take(matches);
   };
 
   // Called after every change of the term, the document or the bar's being open.
@@ -102,13 +121,13 @@ export function createFindController(deps: FindDeps): FindController {
     }
     if (key === null || !doc) return;
     const ticket = generation;
-    const searched = doc;
+    const target = doc;
     const term = state.term;
     hasPending = true;
     pending = deps.scheduler.schedule(() => {
       hasPending = false;
       pending = null;
-      void runSearch(ticket, searched, term);
+      void runSearch(ticket, target, term);
     }, FIND_DELAY_MS);
   };
 

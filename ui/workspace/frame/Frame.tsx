@@ -3,6 +3,7 @@ import { provideActiveReplace, underAutomation } from "../../app/test-hooks";
 import { useDocument } from "../documents";
 import { useFind } from "../find/use-find";
 import { HomeScreen } from "../home/HomeScreen";
+import { keepScreenPicturesOnly } from "../viewer/screen-pictures";
 import { DocumentTabs } from "./DocumentTabs";
 import { findShortcutAllowed, frameReducer, framesTakeDrops, INITIAL_FRAME_STATE } from "./frame-state";
 import { useFindShortcut } from "./hooks/use-find-shortcut";
@@ -42,6 +43,10 @@ export function Frame() {
     findController.open();
     setFindFocus((n) => n + 1);
   });
+
+  // Drawn pages of closed documents are freed at once.
+  const openIds = tabs.map((tab) => tab.id).join("\n");
+  useEffect(() => keepScreenPicturesOnly(openIds === "" ? [] : openIds.split("\n")), [openIds]);
 
   const layout = useSavedLayout(state, dispatch);
   const startTool = useToolStart({ doc, state, dispatch, openPath, replace, report });

@@ -4,7 +4,7 @@ import { ToolRail } from "../catalogue/ToolRail";
 import type { OpenDocument } from "../documents";
 import { FindBar } from "../find/FindBar";
 import type { FindController, FindState } from "../find/find-controller";
-import { pageHighlights } from "../find/find-bar";
+import { currentOnPage, matchesOnPage } from "../find/find-bar";
 import { FindHighlights } from "../find/FindHighlights";
 import { PageViewer } from "../viewer/PageViewer";
 import { ViewerToolbar } from "../viewer/ViewerToolbar";
@@ -41,12 +41,15 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   const onPageCount = useCallback((count: number) => dispatch({ type: "page-count", count }), [dispatch]);
 
   const highlightsOn = find.open && find.matches.length > 0;
+  // Asked only for the pages that are mounted.
+  const { matches, index: current } = find;
   const renderOverlay = useCallback(
     (index: number, width: number, height: number) => {
-      const boxes = pageHighlights(find, index, width, height);
-      return boxes.length > 0 ? <FindHighlights boxes={boxes} /> : null;
+      const group = matchesOnPage(matches, index);
+      if (group.matches.length === 0) return null;
+      return <FindHighlights group={group} current={currentOnPage(group, current)} width={width} height={height} />;
     },
-    [find],
+    [matches, current],
   );
 
   return (

@@ -1,58 +1,47 @@
-import { memo, useEffect, useState, type ReactNode } from "react";
-import type { PageRenderer } from "../../engine";
+import { memo, type ReactNode } from "react";
+import type { DrawnPage, PageRenderer } from "../../engine";
 import { Spinner } from "../tool-kit";
-import { drawPriorityFor } from "./draw-priority";
+import type { PagePictures } from "./page-pictures";
+import { PictureCanvas } from "./PictureCanvas";
+import type { RenderScheduler } from "./render-scheduler";
+import { usePagePicture } from "./use-page-picture";
 import { pageFailedText, pageImageAlt, pageLoadingText } from "./viewer-texts";
-
-type Drawing = { kind: "waiting" } | { kind: "ready"; src: string } | { kind: "failed" };
 
 export interface PageBoxProps {
   renderer: PageRenderer;
+  pictures: PagePictures<DrawnPage>;
+  scheduler: RenderScheduler;
   index: number;
   top: number;
   width: number;
   height: number;
-  /** The page has come near the view: it is drawn from then on. */
-  near: boolean;
+  /** Device pixels wide the page is drawn. */
+  drawWidth: number;
+  /** Lower is drawn sooner. */
+  priority: number;
+  /** Wait before asking for a drawing, so pages that only fly past are not drawn. */
+  delayMs: number;
   overlay: ReactNode;
 }
 
 /**
- * One page of the column. It is drawn the first time it comes near the view, at the renderer's
- * own width; zooming only scales the image. Once shown, the image stays until the box is made anew.
+ * One page of the column, mounted only while it is near the view. It shows the page's held
+ * picture at once, or draws it; the picture is scaled to the box, so zooming shows it at once.
  */
-export const PageBox = memo(function PageBox({ renderer, index, top, width, height, near, overlay }: PageBoxProps) {
-  const [drawing, setDrawing] = useState<Drawing>({ kind: "waiting" });
-
-  useEffect(() => {
-    if (!near) return;
-    let live = true;
-    drawPriorityFor(renderer).page(() => renderer.render(index)).then(
-      (src) => live && setDrawing({ kind: "ready", src }),
-      () => live && setDrawing({ kind: "failed" }),
-    );
-    return () => {
-      live = false;
-    };
-  }, [near, renderer, index]);
+export const PageBox = memo(function PageBox({ renderer, pictures, scheduler, index, top, width, height, drawWidth, priority, delayMs, overlay }: PageBoxProps) {
+  const state = usePagePicture({ renderer, pictures, scheduler, kind: "page", index, width: drawWidth, priority, delayMs });
+  const picture = state.kind === "failed" ? null : state.picture;
 
   return (
-    <div
-      className="page-box"
-      data-page={index}
-      style={{ top, width, height, marginLeft: -width / 2 }}
-    >
-      {drawing.kind === "ready" && (
-        <img className="page-box__image" src={drawing.src} alt={pageImageAlt(index)} draggable={false} />
-      )}
-      {/* Only a page that is being drawn shows the spinner: thousands of idle animations would cost every frame. */}
-      {drawing.kind === "waiting" && near && (
+    <div className="page-box" data-page={index} style={{ top, width, height, marginLeft: -width / 2 }}>
+      {picture && <PictureCanvas picture={picture} pictures={pictures} kind="page" index={index} className="page-box__image" label={pageImageAlt(index)} />}
+      {state.kind === "waiting" && picture === null && (
         <div className="page-box__status">
           <Spinner />
           {pageLoadingText(index)}
         </div>
       )}
-      {drawing.kind === "failed" && <div className="page-box__status page-box__status--failed">{pageFailedText(index)}</div>}
+      {state.kind === "failed" && <div className="page-box__status page-box__status--failed">{pageFailedText(index)}</div>}
       {overlay != null && <div className="page-box__overlay">{overlay}</div>}
     </div>
   );

@@ -3,6 +3,7 @@ import type { OpenDocument } from "../documents";
 import {
   availableWidth,
   COLUMN_PADDING_X,
+  distanceFromView,
   layoutColumn,
   NEAR_MARGIN,
   nearestPage,
@@ -11,7 +12,9 @@ import {
 } from "./page-layout";
 import type { PageRequest } from "./page-request";
 import { PageBox } from "./PageBox";
+import { pageDrawWidth, SCROLL_SETTLE_MS } from "./page-drawing";
 import { anchorAt, scrollTopFor, smoothScrollStart } from "./scroll-anchor";
+import { renderSchedulerFor, screenPicturesFor } from "./screen-pictures";
 import { useNearPages } from "./use-near-pages";
 import { XfaNotice } from "./XfaNotice";
 import "./viewer.css";
@@ -59,14 +62,18 @@ function useKeptPosition(scroller: RefObject<HTMLElement | null>, layout: Column
 const NO_BOXES: ColumnLayout["boxes"] = [];
 
 /**
- * The pages of the active document, one below the other, each drawn when it comes near. Memoised:
- * the frame redraws on every page change, the column of thousands of pages need not.
+ * The pages of the active document, one below the other. The column has its full height from
+ * the start, but only the boxes near the view are mounted, and each is drawn while it stays
+ * there. Memoised: the frame redraws on every page change, the column need not.
  */
 export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, onPageChange, onPageCount, renderOverlay }: PageViewerProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const innerWidth = useInnerWidth(scroller);
   const { renderer, rev } = doc;
+  const pictures = useMemo(() => screenPicturesFor(doc.id, rev), [doc.id, rev]);
+  const scheduler = renderSchedulerFor(renderer);
   const pageWidth = pageDisplayWidth(availableWidth(innerWidth), zoom);
+  const drawWidth = pageDrawWidth(pageWidth, window.devicePixelRatio);
   const layout = useMemo(() => layoutColumn(renderer.meta, pageWidth), [renderer, pageWidth]);
   useKeptPosition(scroller, layout);
 
@@ -80,7 +87,11 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
   const tracking = useRef({ tops, onPageChange, last: -1 });
   tracking.current.tops = tops;
   tracking.current.onPageChange = onPageChange;
+  // Pages shown when the document opens are drawn at once; later ones wait until scrolling
+  // has settled on them.
+  const scrolled = useRef(false);
   const near = useNearPages(scroller, doc.isXfa ? NO_BOXES : layout.boxes, rev, NEAR_MARGIN, (scrollTop) => {
+    scrolled.current = true;
     const page = nearestPage(tracking.current.tops, scrollTop);
     if (page !== -1 && page !== tracking.current.last) {
       tracking.current.last = page;
@@ -107,18 +118,28 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
         <XfaNotice />
       ) : (
         <div className="page-viewer__column" style={{ height: layout.height, minWidth: pageWidth + 2 * COLUMN_PADDING_X }}>
-          {layout.boxes.map((box) => (
-            <PageBox
-              key={`${rev}:${box.index}`}
-              renderer={renderer}
-              index={box.index}
-              top={box.top}
-              width={box.width}
-              height={box.height}
-              near={near.has(box.index)}
-              overlay={renderOverlay ? renderOverlay(box.index, box.width, box.height) : null}
-            />
-          ))}
+          {[...near].map((index) => {
+            const box = layout.boxes[index];
+            if (!box) return null;
+            const element = scroller.current;
+            const distance = element ? distanceFromView(box, element.scrollTop, element.clientHeight) : box.top;
+            return (
+              <PageBox
+                key={`${rev}:${box.index}`}
+                renderer={renderer}
+                pictures={pictures}
+                scheduler={scheduler}
+                index={box.index}
+                top={box.top}
+                width={box.width}
+                height={box.height}
+                drawWidth={drawWidth}
+                priority={distance}
+                delayMs={scrolled.current && distance > 0 ? SCROLL_SETTLE_MS : scrolled.current ? SCROLL_SETTLE_MS / 2 : 0}
+                overlay={renderOverlay ? renderOverlay(box.index, box.width, box.height) : null}
+              />
+            );
+          })}
         </div>
       )}
     </div>

@@ -61,16 +61,18 @@ export function layoutColumn(metas: readonly Pick<PageMeta, "wPt" | "hPt">[], wi
  * page; with no pages the answer is -1.
  */
 export function nearestPage(boxTops: readonly number[], scrollTop: number): number {
-  let best = -1;
-  let bestDistance = Infinity;
-  boxTops.forEach((top, index) => {
-    const distance = Math.abs(top - scrollTop);
-    if (distance < bestDistance) {
-      best = index;
-      bestDistance = distance;
-    }
-  });
-  return best;
+  if (boxTops.length === 0) return -1;
+  // Tops grow down the column: find the first top at or below the offset, then compare it with the one above.
+  let low = 0;
+  let high = boxTops.length;
+  while (low < high) {
+    const mid = (low + high) >> 1;
+    if (boxTops[mid]! < scrollTop) low = mid + 1;
+    else high = mid;
+  }
+  if (low === 0) return 0;
+  if (low === boxTops.length) return boxTops.length - 1;
+  return scrollTop - boxTops[low - 1]! <= boxTops[low]! - scrollTop ? low - 1 : low;
 }
 
 /**
@@ -85,5 +87,24 @@ export function pagesNear(
 ): number[] {
   const from = scrollTop - margin;
   const to = scrollTop + viewportHeight + margin;
-  return boxes.filter((box) => box.top <= to && box.top + box.height >= from).map((box) => box.index);
+  // Boxes stand in order down the column: skip to the first that may reach the area.
+  let low = 0;
+  let high = boxes.length;
+  while (low < high) {
+    const mid = (low + high) >> 1;
+    if (boxes[mid]!.top + boxes[mid]!.height < from) low = mid + 1;
+    else high = mid;
+  }
+  const near: number[] = [];
+  for (let i = low; i < boxes.length && boxes[i]!.top <= to; i++) {
+    if (boxes[i]!.top + boxes[i]!.height >= from) near.push(boxes[i]!.index);
+  }
+  return near;
+}
+
+/** How far a box is from the visible area, in pixels; 0 when any of it shows. */
+export function distanceFromView(box: Pick<PageBox, "top" | "height">, scrollTop: number, viewportHeight: number): number {
+  if (box.top + box.height < scrollTop) return scrollTop - (box.top + box.height);
+  if (box.top > scrollTop + viewportHeight) return box.top - (scrollTop + viewportHeight);
+  return 0;
 }

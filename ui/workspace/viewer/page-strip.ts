@@ -6,8 +6,16 @@ export const STRIP_BUTTON_WIDTH = 150;
 export const STRIP_BUTTON_GAP = 12;
 /** Strip images are drawn this wide: small enough to be cheap, sharp enough at 150 pixels. */
 export const STRIP_RENDER_WIDTH = 180;
-/** Strip buttons are drawn once they come this close to the window's visible area. */
+/** Strip buttons are mounted and drawn while they are this close to the strip's visible area. */
 export const STRIP_NEAR_MARGIN = 300;
+/** Strip drawings wait behind every drawing of the viewer's pages. */
+export const STRIP_PRIORITY_OFFSET = 1_000_000;
+
+/** Device pixels wide a strip image is drawn: 180, or the button's width at the screen's density if sharper. */
+export function stripDrawWidth(devicePixelRatio: number | undefined): number {
+  const ratio = devicePixelRatio && devicePixelRatio > 0 ? devicePixelRatio : 1;
+  return Math.max(STRIP_RENDER_WIDTH, Math.ceil(STRIP_BUTTON_WIDTH * ratio));
+}
 
 /** Tooltip of a strip button, and the one-based number in its corner. */
 export function stripButtonTitle(index: number): string {

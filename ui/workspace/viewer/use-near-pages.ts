@@ -5,23 +5,22 @@ import { pagesNear, type PageBox } from "./page-layout";
 
 type Box = Pick<PageBox, "index" | "top" | "height">;
 
-/** The pages that have come near the view for one revision; the set only grows. */
+/** The pages near the view now, for one revision. */
 interface NearPages {
   rev: number;
   pages: ReadonlySet<number>;
 }
 
+/** Keeps the same set when the same pages are near, so nothing redraws while scrolling within a page. */
 function withNear(current: NearPages, rev: number, found: readonly number[]): NearPages {
-  const pages = current.rev === rev ? current.pages : new Set<number>();
-  if (current.rev === rev && found.every((index) => pages.has(index))) return current;
-  return { rev, pages: new Set([...pages, ...found]) };
+  if (current.rev === rev && found.length === current.pages.size && found.every((index) => current.pages.has(index))) return current;
+  return { rev, pages: new Set(found) };
 }
 
 /**
- * Which boxes of a scrolling list have come within `margin` pixels of its visible part, worked
- * out from the boxes' positions: at once when the boxes or the view's size change, and at most
- * once per frame while scrolling (`onScrollFrame` runs then too). A box that came near stays
- * near until the revision changes.
+ * Which boxes of a scrolling list are within `margin` pixels of its visible part, worked out
+ * from the boxes' positions: at once when the boxes or the view's size change, and at most
+ * once per frame while scrolling (`onScrollFrame` runs then too). Only these boxes are mounted.
  */
 export function useNearPages(
   scroller: RefObject<HTMLElement | null>,

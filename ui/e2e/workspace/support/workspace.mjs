@@ -22,15 +22,24 @@ export async function openCorpus(page, host, name, as = name) {
 }
 
 export const viewer = (page) => page.locator(".page-viewer");
-export const drawnPages = (page) => page.locator(".page-viewer img[alt^='Page ']");
+export const drawnPages = (page) => page.locator(".page-viewer canvas[aria-label^='Page ']");
 export const pageIndicator = (page) => page.locator(".viewer-toolbar__pages");
 export const zoomLabel = (page) => page.locator(".viewer-toolbar__zoom");
 
-/** Scrolls the viewer so that the page with this zero-based index has its top at the viewer's top. */
+/**
+ * Scrolls the viewer so that the page with this zero-based index has its top at the viewer's top.
+ * Only boxes near the view are mounted: a far page is first approached by its share of the length.
+ */
 export function scrollViewerToPage(page, index) {
-  return page.evaluate((i) => {
-    const box = document.querySelector(`.page-viewer .page-box[data-page="${i}"]`);
-    document.querySelector(".page-viewer").scrollTop = box.offsetTop;
+  return page.evaluate(async (i) => {
+    const scroller = document.querySelector(".page-viewer");
+    const box = () => document.querySelector(`.page-viewer .page-box[data-page="${i}"]`);
+    const count = Number(document.querySelector(".viewer-toolbar__pages").textContent.split("/")[1]);
+    for (let tries = 0; !box() && tries < 100; tries++) {
+      scroller.scrollTop = (i / count) * scroller.scrollHeight;
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    scroller.scrollTop = box().offsetTop;
   }, index);
 }
 

@@ -64,6 +64,7 @@ export function makeStoreHarness(): StoreHarness {
         },
         width: renderer.width,
         render: (index, w) => renderer.render(index, w),
+        draw: (index, w, signal) => renderer.draw(index, w, signal),
         destroy() {
           tracked.destroyed = true;
           renderer.destroy();
