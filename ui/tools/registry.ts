@@ -6,6 +6,7 @@ import { DeletePagesDock, ExtractPagesDock } from "./assembly/PageSetDock";
 import { reversePages } from "./assembly/operations";
 import { SplitDock } from "./assembly/SplitDock";
 import { BatchPage } from "./batch/BatchPage";
+import { CropWorkspace, type ViewerModeProps } from "./crop/CropWorkspace";
 import { flattenOpenDocument } from "./forms/flattenForm";
 import { FormView } from "./forms/FormView";
 import { OrganiseView } from "./organise/OrganiseView";
@@ -19,7 +20,10 @@ export interface ToolUi {
   Page?: ComponentType<Record<string, never>>; // full-width page of a "create" tool (no document)
   oneClick?: (file: File) => Promise<Uint8Array>; // one-click runner body
   View?: ComponentType<{ onExit: () => void }>; // full-screen mode (organise, rotate, form)
+  ViewerMode?: ComponentType<ViewerModeProps>; // the page viewer with the tool's overlay and dock (crop)
 }
+
+export type { ViewerModeProps };
 
 export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "merge-pdf": { Dock: MergeDock },
@@ -36,6 +40,7 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "stamp-pdf": { Dock: StampDock },
   "flatten-pdf": { oneClick: (file: File) => flattenOpenDocument(file) },
   "fill-form": { View: FormView },
+  "crop-pdf": { ViewerMode: CropWorkspace },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

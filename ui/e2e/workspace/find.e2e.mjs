@@ -89,10 +89,11 @@ test("Ctrl+F opens find only with a document in the plain viewer, not at Home or
 
   await openCorpus(page, host, "tracemonkey.pdf");
   await page.getByRole("navigation", { name: "Tool rail" }).getByRole("button", { name: "Crop PDF" }).click();
-  await page.getByText("Crop PDF is not available in this build yet.").waitFor();
+  const cropDock = page.getByRole("complementary", { name: "Crop pages" });
+  await cropDock.waitFor();
   await page.keyboard.press("Control+f");
   assert.equal(await field(page).count(), 0, "no find in crop mode");
-  await page.getByRole("button", { name: "Back to the pages" }).click();
+  await cropDock.getByRole("button", { name: "Close" }).click();
   await page.keyboard.press("Control+f");
   await field(page).waitFor();
   // Pressed again, the field takes focus back with its text selected.

@@ -5,6 +5,8 @@ import { buildFromPagePlan, copyPagesByIndex, mergePdfs, pageCountOf, reversePag
 import { planSplit } from "../assembly/splitPlan";
 import { runSplit } from "../assembly/splitRun";
 import { runBatch } from "../batch/runBatch";
+import { evenMarginRect } from "../crop/cropGeometry";
+import { cropPages } from "../crop/cropPages";
 import { applyFormEntries } from "../forms/applyForm";
 import { flattenForm } from "../forms/flattenForm";
 import { readFormEntries } from "../forms/formEntries";
@@ -34,6 +36,7 @@ const operations: Record<string, (bytes: Uint8Array) => Promise<unknown>> = {
   readFormEntries: (b) => readFormEntries(b),
   applyFormEntries: (b) => applyFormEntries(b, [{ name: "x", kind: "text", value: "y" }]),
   saveRotated: (b) => saveRotated(b, [90]),
+  cropPages: (b) => cropPages(b, () => evenMarginRect(10)),
 };
 
 /** The bytes an operation produced, whatever shape its result has. */

@@ -1,4 +1,4 @@
-import { useCallback, type Dispatch } from "react";
+import { useCallback, type Dispatch, type ReactNode } from "react";
 import { CategoryTabs } from "../catalogue/CategoryTabs";
 import { ToolRail } from "../catalogue/ToolRail";
 import type { OpenDocument } from "../documents";
@@ -17,6 +17,7 @@ import {
   type FrameState,
 } from "./frame-state";
 import type { LayoutActions } from "./hooks/use-saved-layout";
+import { toolUi } from "../../tools/registry";
 import { ModeView } from "./ModeView";
 import { NarrowStrip } from "./panels/NarrowStrip";
 import { RightRail } from "./RightRail";
@@ -52,6 +53,22 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
     [matches, current],
   );
 
+  const modeToolId = view === "viewer" ? null : centreToolId(view, state);
+  const ViewerMode = modeToolId ? toolUi(modeToolId)?.ViewerMode : undefined;
+  const exitMode = useCallback(() => dispatch({ type: "exit-mode" }), [dispatch]);
+  // A tool that works over the pages shows the same viewer, keeping its zoom and scrolling.
+  const viewer = (overlay: ((index: number, width: number, height: number) => ReactNode) | undefined) => (
+    <PageViewer
+      key={doc.id}
+      doc={doc}
+      zoom={state.zoom}
+      scrollToPage={state.requestedPage}
+      onPageChange={onPageChange}
+      onPageCount={onPageCount}
+      renderOverlay={overlay}
+    />
+  );
+
   return (
     <>
       <div className="toolbar-row">
@@ -84,21 +101,15 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
                   focusRequest={findFocus}
                 />
               )}
-              <PageViewer
-                key={doc.id}
-                doc={doc}
-                zoom={state.zoom}
-                scrollToPage={state.requestedPage}
-                onPageChange={onPageChange}
-                onPageCount={onPageCount}
-                renderOverlay={highlightsOn ? renderOverlay : undefined}
-              />
+              {viewer(highlightsOn ? renderOverlay : undefined)}
             </div>
             <RightRail doc={doc} state={state} dispatch={dispatch} startTool={startTool} setThumbs={layout.setThumbs} />
           </>
+        ) : ViewerMode ? (
+          <ViewerMode onExit={exitMode} viewer={viewer} />
         ) : (
           <div className="reader-centre">
-            <ModeView toolId={centreToolId(view, state)!} onExit={() => dispatch({ type: "exit-mode" })} />
+            <ModeView toolId={modeToolId!} onExit={exitMode} />
           </div>
         )}
       </div>
