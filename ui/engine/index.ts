@@ -13,7 +13,7 @@ export type {
 export { PdfPasswordError } from "./password-error";
 export { setPdfLibraryLoader, type PdfLibrary, type PdfLibraryLoader, type DrawingSurface } from "./library/pdf-library";
 export { openPageRenderer } from "./render/page-renderer";
-export { renderAllPages } from "./render/render-all-pages";
+export { forEachPageImage, renderAllPages, type PageEncoding } from "./render/render-all-pages";
 export { renderFileThumbnail } from "./render/file-thumbnail";
 export { findPageContentBounds } from "./render/content-bounds";
 export { extractText } from "./text/extract-text";

@@ -6,6 +6,7 @@ import { DeletePagesDock, ExtractPagesDock } from "./assembly/PageSetDock";
 import { reversePages } from "./assembly/operations";
 import { SplitDock } from "./assembly/SplitDock";
 import { BatchPage } from "./batch/BatchPage";
+import { CompressDock } from "./compress/CompressDock";
 import { CropWorkspace, type ViewerModeProps } from "./crop/CropWorkspace";
 import { flattenOpenDocument } from "./forms/flattenForm";
 import { FormView } from "./forms/FormView";
@@ -41,6 +42,7 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "flatten-pdf": { oneClick: (file: File) => flattenOpenDocument(file) },
   "fill-form": { View: FormView },
   "crop-pdf": { ViewerMode: CropWorkspace },
+  "compress-pdf": { Dock: CompressDock },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

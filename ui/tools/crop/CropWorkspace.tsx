@@ -3,6 +3,7 @@ import { findPageContentBounds, type NormRect } from "../../engine";
 import { useDocument } from "../../workspace/documents";
 import { errorText } from "../../workspace/errors";
 import { BusyButton, Field } from "../../workspace/tool-kit";
+import { ControlGroup } from "../shared-ui/ControlGroup";
 import { DockShell } from "../shared-ui/DockShell";
 import { cropPages } from "./cropPages";
 import { evenMarginRect, INITIAL_CROP, isWholePage, paddedTrim, WHOLE_PAGE } from "./cropGeometry";
@@ -70,10 +71,7 @@ export function CropWorkspace({ onExit, viewer }: ViewerModeProps) {
       <div className="crop-dock">
         <DockShell title="Crop pages" onClose={onExit} error={error} footer={<p className="pt-fine">Lossless: it narrows the visible area.</p>}>
           <p className="pt-line">Applies to every page.</p>
-          <div className="tk-field" role="group" aria-labelledby="crop-quick-set">
-            <span className="tk-field__label" id="crop-quick-set">
-              Quick set
-            </span>
+          <ControlGroup label="Quick set">
             <div className="pt-row">
               <button type="button" className="tk-secondary pt-small" onClick={() => setRect(WHOLE_PAGE)}>
                 Whole page
@@ -82,7 +80,7 @@ export function CropWorkspace({ onExit, viewer }: ViewerModeProps) {
                 Auto-trim
               </button>
             </div>
-          </div>
+          </ControlGroup>
           <Field label={`Even margin: ${margin}%`}>
             <input
               className="crop-dock__slider"

@@ -200,6 +200,16 @@ describe("change of document", () => {
     expect(frameReducer(start(onDocument, "merge-pdf"), { type: "document-changed", rev: null }).dockTool).toBeNull();
   });
 
+  it.each([
+    { name: "compress on a new revision of its document stays, to tell the sizes", tool: "compress-pdf", nextDoc: "a", kept: "compress-pdf" },
+    { name: "compress closes when another document becomes active", tool: "compress-pdf", nextDoc: "b", kept: null },
+    { name: "compress closes at Home", tool: "compress-pdf", nextDoc: null, kept: null },
+    { name: "any other dock closes on a new revision", tool: "watermark-pdf", nextDoc: "a", kept: null },
+  ])("$name", ({ tool, nextDoc, kept }) => {
+    const opened = start(run([{ type: "document-changed", rev: 1, docId: "a" }]), tool);
+    expect(frameReducer(opened, { type: "document-changed", rev: 2, docId: nextDoc }).dockTool).toBe(kept);
+  });
+
   it("keeps a pending tool for the caller to start", () => {
     const pending = run([{ type: "set-pending", toolId: "merge-pdf" }, { type: "document-changed", rev: 3 }]);
     expect(pending.pendingTool).toBe("merge-pdf");

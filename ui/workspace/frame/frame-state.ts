@@ -40,6 +40,8 @@ export interface FrameState {
   pendingTool: string | null;
   /** The active document's `rev` at the last check; undefined before the first. */
   lastSeenRev: number | null | undefined;
+  /** The active document's id at the last check. */
+  lastSeenDocId?: string | null;
   touched: Touched;
   nextRequestSeq: number;
 }
@@ -70,7 +72,7 @@ export type FrameAction =
   | { type: "tool-started"; plan: ToolStart; runId: number }
   /** `onActiveDocument`: the run's document is the active one at the time it finished. */
   | { type: "one-click-finished"; toolId: string; runId: number; error: string | null; onActiveDocument: boolean }
-  | { type: "document-changed"; rev: number | null }
+  | { type: "document-changed"; rev: number | null; docId?: string | null }
   | { type: "set-pending"; toolId: string | null }
   | { type: "exit-mode" }
   | { type: "switch-to-markup" }
@@ -126,17 +128,26 @@ function applyToolStart(state: FrameState, plan: ToolStart, runId: number): Fram
 }
 
 /**
+ * Docks that tell the outcome of their run in the dock itself (compress says the size before and
+ * after): they stay open on a new revision of the same document.
+ */
+const DOCKS_SHOWING_THEIR_RESULT: ReadonlySet<string> = new Set(["compress-pdf"]);
+
+/**
  * A new revision of the active document (another tab, a replace, undo or redo, or Home):
  * tools and panels that worked on the old one close. Reading and form modes follow the new
  * document; zoom, the category tab and the rail and strip stay.
  */
-function documentChanged(state: FrameState, rev: number | null): FrameState {
+function documentChanged(state: FrameState, rev: number | null, docId: string | null | undefined): FrameState {
   if (rev === state.lastSeenRev) return state;
   const keepReader = state.readerMode === "reading" || state.readerMode === "form";
+  const sameDocument = docId !== undefined && docId !== null && docId === state.lastSeenDocId;
+  const keepDock = sameDocument && state.dockTool !== null && DOCKS_SHOWING_THEIR_RESULT.has(state.dockTool);
   return {
     ...state,
     lastSeenRev: rev,
-    dockTool: null,
+    lastSeenDocId: docId,
+    dockTool: keepDock ? state.dockTool : null,
     oneClick: null,
     pageTool: null,
     readerMode: keepReader ? state.readerMode : null,
@@ -158,7 +169,7 @@ export function frameReducer(state: FrameState, action: FrameAction): FrameState
       return { ...state, oneClick: { toolId, runId, error } };
     }
     case "document-changed":
-      return documentChanged(state, action.rev);
+      return documentChanged(state, action.rev, action.docId);
     case "set-pending":
       return state.pendingTool === action.toolId ? state : { ...state, pendingTool: action.toolId };
     case "exit-mode":
