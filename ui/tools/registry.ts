@@ -7,6 +7,8 @@ import { reversePages } from "./assembly/operations";
 import { SplitDock } from "./assembly/SplitDock";
 import { BatchPage } from "./batch/BatchPage";
 import { CompressDock } from "./compress/CompressDock";
+import { ImagesPage } from "./pictures/ImagesPage";
+import { ScanPage } from "./pictures/ScanPage";
 import { CropWorkspace, type ViewerModeProps } from "./crop/CropWorkspace";
 import { flattenOpenDocument } from "./forms/flattenForm";
 import { FormView } from "./forms/FormView";
@@ -43,6 +45,8 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "fill-form": { View: FormView },
   "crop-pdf": { ViewerMode: CropWorkspace },
   "compress-pdf": { Dock: CompressDock },
+  "images-to-pdf": { Page: ImagesPage },
+  "scan-to-pdf": { Page: ScanPage },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

@@ -263,7 +263,7 @@ describe("tools on the home screen", () => {
     await search.fill("images");
     await page.locator(".home-tool").first().click();
     assert.deepEqual(await page.evaluate(() => window.__homeHarness.actions), ["images-to-pdf:page-tool"]);
-    await page.getByText("Images to PDF is not available in this build yet.").waitFor();
+    await page.getByRole("button", { name: /Add images/ }).waitFor();
   });
 
   test("the Drive place says it needs sign-in; its web page opens in the browser", async (t) => {
