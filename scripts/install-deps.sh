@@ -2,6 +2,7 @@
 # Installs everything the build, the app and the test suite need on Debian 12:
 # the Debian packages (when any is missing) and the interface's npm packages (npm ci).
 # --service: only what the Quillet service needs to build and run (no npm).
+# --with-bench: the tests' packages plus the tools the benchmarks compare against.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,9 +17,12 @@ APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev
 # Tests only.
 APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
   chromium qpdf poppler-utils minisign wrk curl)
+# Benchmarks only: the command-line tools the picture tools are measured against.
+APT_BENCH=(time ghostscript img2pdf imagemagick)
 
 want=("${APT_BUILD[@]}")
 if [ "${1:-}" = "--with-tests" ]; then want+=("${APT_TEST[@]}"); fi
+if [ "${1:-}" = "--with-bench" ]; then want+=("${APT_TEST[@]}" "${APT_BENCH[@]}"); fi
 if [ "${1:-}" = "--service" ]; then want=("${APT_SERVICE[@]}"); fi
 
 missing=()
@@ -38,6 +42,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if [ "${1:-}" = "--with-bench" ]; then want+=("${APT_TEST[@]}" "${APT_BENCH[@]}"); fi
 if [ "${1:-}" = "--service" ]; then exit 0; fi
 
 # The lock file is the single source of truth; reuse node_modules only when it matches.
