@@ -42,7 +42,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "${1:-}" = "--with-bench" ]; then want+=("${APT_TEST[@]}" "${APT_BENCH[@]}"); fi
 if [ "${1:-}" = "--service" ]; then exit 0; fi
 
 # The lock file is the single source of truth; reuse node_modules only when it matches.
