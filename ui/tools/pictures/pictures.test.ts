@@ -12,7 +12,7 @@ const codec = nodePictureCodec;
 const file = (bytes: Uint8Array, name: string, type = "") => new File([bytes.slice()], name, { type });
 
 /** A JPEG with an EXIF block that stores the given orientation (big-endian TIFF). */
-export function withOrientation(jpeg: Uint8Array, orientation: number): Uint8Array {
+function withOrientation(jpeg: Uint8Array, orientation: number): Uint8Array {
   const tiff = [0x4d, 0x4d, 0x00, 0x2a, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, orientation, 0, 0, 0, 0, 0, 0];
   const body = [...new TextEncoder().encode("Exif"), 0, 0, ...tiff];
   const length = body.length + 2;

@@ -96,9 +96,22 @@ describe("looks", () => {
   test.each([
     { name: "a zero-byte file", bytes: async () => new Uint8Array(), fileName: "empty.png", message: "“empty.png” is not a PNG, JPEG or WebP picture, or it is damaged." },
     { name: "a text file renamed .png", bytes: async () => new TextEncoder().encode("notes"), fileName: "notes.png", message: "“notes.png” is not a PNG, JPEG or WebP picture, or it is damaged." },
-    { name: "a JPEG cut before its size", bytes: async () => (await makePicture(100, 100, "jpeg")).subarray(0, 200), fileName: "cut.jpg", message: "“cut.jpg” is not a PNG, JPEG or WebP picture, or it is damaged." },
+    {
+      name: "a JPEG cut before its size",
+      bytes: async () => (await makePicture(100, 100, "jpeg")).subarray(0, 200),
+      fileName: "cut.jpg",
+      message: "“cut.jpg” is not a PNG, JPEG or WebP picture, or it is damaged.",
+    },
     // Cut in its image data, a decoder may still give a picture; if it does not, the fallback shows.
-    { name: "a JPEG cut in its image data", bytes: async () => { const jpeg = await makePicture(800, 600, "jpeg"); return jpeg.subarray(0, jpeg.length >> 1); }, fileName: "half.jpg", message: "Could not build the scan." },
+    {
+      name: "a JPEG cut in its image data",
+      bytes: async () => {
+        const jpeg = await makePicture(800, 600, "jpeg");
+        return jpeg.subarray(0, jpeg.length >> 1);
+      },
+      fileName: "half.jpg",
+      message: "Could not build the scan.",
+    },
   ])("$name fails with a sentence", async ({ bytes, fileName, message }) => {
     const error = await cleanUpScan(file(await bytes(), fileName), "bw", nodePictureCodec).then(
       (scan) => (scan.width > 0 ? "a working result" : null),
