@@ -35,6 +35,7 @@ describe("tool interfaces", () => {
         "merge-pdf",
         "organize-pdf",
         "page-numbers",
+        "reflow",
         "remove-metadata",
         "reverse-pages",
         "rotate-pdf",

@@ -9,6 +9,7 @@ import { BatchPage } from "./batch/BatchPage";
 import { flattenOpenDocument } from "./forms/flattenForm";
 import { FormView } from "./forms/FormView";
 import { MetadataDock } from "./metadata/MetadataDock";
+import { ReadingView } from "./reading/ReadingView";
 import { OrganiseView } from "./organise/OrganiseView";
 import { RotateView } from "./organise/RotateView";
 import { BatesDock } from "./stamping/BatesDock";
@@ -50,6 +51,7 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "flatten-pdf": { oneClick: (file: File) => flattenOpenDocument(file) },
   "fill-form": { View: FormView },
   "remove-metadata": { Dock: MetadataDock },
+  "reflow": { View: ReadingView },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */
