@@ -35,6 +35,7 @@ describe("tool interfaces", () => {
         "merge-pdf",
         "organize-pdf",
         "page-numbers",
+        "read-aloud",
         "reflow",
         "remove-metadata",
         "reverse-pages",

@@ -9,6 +9,7 @@ import { BatchPage } from "./batch/BatchPage";
 import { flattenOpenDocument } from "./forms/flattenForm";
 import { FormView } from "./forms/FormView";
 import { MetadataDock } from "./metadata/MetadataDock";
+import { ReadAloudPanel } from "./read-aloud/ReadAloudPanel";
 import { ReadingView } from "./reading/ReadingView";
 import { OrganiseView } from "./organise/OrganiseView";
 import { RotateView } from "./organise/RotateView";
@@ -52,6 +53,7 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "fill-form": { View: FormView },
   "remove-metadata": { Dock: MetadataDock },
   "reflow": { View: ReadingView },
+  "read-aloud": { Dock: ReadAloudPanel },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

@@ -32,7 +32,7 @@ export function RightRail({ doc, state, dispatch, startTool, setThumbs }: RightR
     case "one-click":
       return <OneClickPanel status={state.oneClick!} onClose={() => dispatch({ type: "close-one-click" })} />;
     case "dock":
-      // The Ask and conversion panels are hosted by the tool dock until they exist.
+      // Docks, the read aloud panel, and (until they exist) the Ask and conversion panels.
       return (
         <ToolDock
           key={state.dockTool!}
