@@ -54,7 +54,7 @@ export function MetadataDock({ onClose, keepOpenThrough }: DockProps) {
     setFields(fieldsOf(read));
     if (readBytes !== ownBytes.current) setSuccess(null);
   }, []);
-  const report = useMetadataReport(bytes, onRead);
+  const { report, reading } = useMetadataReport(bytes, onRead);
 
   const latest = useRef({ doc, replace, reportFailure, keepOpenThrough });
   latest.current = { doc, replace, reportFailure, keepOpenThrough };
@@ -105,35 +105,37 @@ export function MetadataDock({ onClose, keepOpenThrough }: DockProps) {
   const busy = running !== null;
   return (
     <DockShell title={toolName(TOOL_ID)} onClose={onClose}>
-      {success && <Note kind="ok">{success}</Note>}
-      <p className="md-label">Document details</p>
-      {FIELDS.map(({ key, label, max, placeholder }) => (
-        <Field key={key} label={label}>
-          <input
-            className="pt-input"
-            type="text"
-            maxLength={max}
-            placeholder={placeholder}
-            value={fields[key]}
-            onChange={(event) => {
-              setFields({ ...fields, [key]: event.target.value });
-              setSuccess(null);
-            }}
-          />
-        </Field>
-      ))}
-      <DatesLine report={report} />
-      {error && <Note kind="error">{error}</Note>}
-      <BusyButton label="Save metadata" busy={running === "save"} disabled={busy} onClick={save} />
-      <p className="pt-fine">Saving sets the modification date to now and drops the XMP copy so nothing contradicts these values.</p>
-      <hr className="md-separator" />
-      <p className="md-label">Remove everything</p>
-      <p className="pt-fine">{removeHint(report)}</p>
-      <label className="md-check">
-        <input type="checkbox" className="pt-check" checked={deep} onChange={(event) => setDeep(event.target.checked)} />
-        <span>Deep clean (attachments, JavaScript, auto-actions)</span>
-      </label>
-      <BusyButton label="Remove all metadata" busy={running === "remove"} disabled={busy} onClick={remove} />
+      <div className="md-body" aria-busy={reading}>
+        {success && <Note kind="ok">{success}</Note>}
+        <p className="md-label">Document details</p>
+        {FIELDS.map(({ key, label, max, placeholder }) => (
+          <Field key={key} label={label}>
+            <input
+              className="pt-input"
+              type="text"
+              maxLength={max}
+              placeholder={placeholder}
+              value={fields[key]}
+              onChange={(event) => {
+                setFields({ ...fields, [key]: event.target.value });
+                setSuccess(null);
+              }}
+            />
+          </Field>
+        ))}
+        <DatesLine report={report} />
+        {error && <Note kind="error">{error}</Note>}
+        <BusyButton label="Save metadata" busy={running === "save"} disabled={busy} onClick={save} />
+        <p className="pt-fine">Saving sets the modification date to now and drops the XMP copy so nothing contradicts these values.</p>
+        <hr className="md-separator" />
+        <p className="md-label">Remove everything</p>
+        <p className="pt-fine">{removeHint(report)}</p>
+        <label className="md-check">
+          <input type="checkbox" className="pt-check" checked={deep} onChange={(event) => setDeep(event.target.checked)} />
+          <span>Deep clean (attachments, JavaScript, auto-actions)</span>
+        </label>
+        <BusyButton label="Remove all metadata" busy={running === "remove"} disabled={busy} onClick={remove} />
+      </div>
     </DockShell>
   );
 }
