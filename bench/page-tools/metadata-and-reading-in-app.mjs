@@ -50,20 +50,27 @@ const metadata = await withApp(
   async ({ session }) => {
     await allowScriptsFor(session, 900);
     await waitForViewerPage(session, 1, { timeout: 120000 });
-    return inPage(
+    // One page script per step: WebDriver's connection gives up on a single very long one.
+    const read = await inPage(
       session,
       `${helpers}
        const start = performance.now();
        railTool("Metadata").click();
        const read = await until(() => document.querySelector('.md-body[aria-busy="false"]'));
+       return read - start;`,
+    );
+    const removed = await inPage(
+      session,
+      `${helpers}
        const dock = document.querySelector('aside[aria-label="Metadata"]');
        dock.querySelector('input[type="checkbox"]').click();
        await new Promise((r) => setTimeout(r, 50));
-       const removeStart = performance.now();
+       const start = performance.now();
        [...dock.querySelectorAll("button")].find((b) => b.textContent.includes("Remove all metadata")).click();
-       const removed = await until(() => /Removed|All metadata removed/.test(dock.textContent));
-       return { readMs: read - start, removeMs: removed - removeStart, note: dock.querySelector('[role="status"]')?.textContent };`,
+       const done = await until(() => /Removed|All metadata removed/.test(dock.textContent));
+       return { ms: done - start, note: dock.querySelector('[role="status"]')?.textContent };`,
     );
+    return { readMs: read, removeMs: removed.ms, note: removed.note };
   },
   { prepare: copied(LARGE) },
 );
@@ -72,17 +79,22 @@ const reading = await withApp(
   async ({ session }) => {
     await allowScriptsFor(session, 900);
     await waitForViewerPage(session, 1, { timeout: 120000 });
-    return inPage(
+    const first = await inPage(
       session,
       `${helpers}
-       const beat = heartbeat();
-       const start = performance.now();
+       window.__beat = heartbeat();
+       window.__readingStart = performance.now();
        railTool("Reading mode").click();
-       const first = await until(() => document.querySelector(".rd-page"));
-       const all = await until(() => document.querySelector('.rd-article[aria-busy="false"]'));
-       beat.stop();
-       return { firstMs: first - start, allMs: all - start, pages: document.querySelectorAll(".rd-page").length, maxGapMs: beat.maxGap };`,
+       return (await until(() => document.querySelector(".rd-page"))) - window.__readingStart;`,
     );
+    const all = await inPage(
+      session,
+      `${helpers}
+       const done = await until(() => document.querySelector('.rd-article[aria-busy="false"]'));
+       window.__beat.stop();
+       return { ms: done - window.__readingStart, pages: document.querySelectorAll(".rd-page").length, maxGapMs: window.__beat.maxGap };`,
+    );
+    return { firstMs: first, allMs: all.ms, pages: all.pages, maxGapMs: all.maxGapMs };
   },
   { prepare: copied(LONG) },
 );
