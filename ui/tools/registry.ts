@@ -12,14 +12,29 @@ import { ScanPage } from "./pictures/ScanPage";
 import { CropWorkspace, type ViewerModeProps } from "./crop/CropWorkspace";
 import { flattenOpenDocument } from "./forms/flattenForm";
 import { FormView } from "./forms/FormView";
+import { MetadataDock } from "./metadata/MetadataDock";
+import { ReadAloudPanel } from "./read-aloud/ReadAloudPanel";
+import { ReadingView } from "./reading/ReadingView";
 import { OrganiseView } from "./organise/OrganiseView";
 import { RotateView } from "./organise/RotateView";
 import { BatesDock } from "./stamping/BatesDock";
 import { drawPageNumbers } from "./stamping/draw";
 import { StampDock, WatermarkDock } from "./stamping/TextMarkDock";
 
+/** What the frame gives a dock. */
+export interface DockProps {
+  onClose: () => void;
+  /** Scrolls the viewer beside the dock to the page with this zero-based index. */
+  showPage: (page: number) => void;
+  /**
+   * Called just before the dock hands these bytes to `replace`: their revision leaves the
+   * dock open (to show how its own change went), where any other revision closes it.
+   */
+  keepOpenThrough: (bytes: Uint8Array) => void;
+}
+
 export interface ToolUi {
-  Dock?: ComponentType<{ onClose: () => void }>; // right-rail dock on the active document
+  Dock?: ComponentType<DockProps>; // right-rail panel on the active document
   Page?: ComponentType<Record<string, never>>; // full-width page of a "create" tool (no document)
   oneClick?: (file: File) => Promise<Uint8Array>; // one-click runner body
   View?: ComponentType<{ onExit: () => void }>; // full-screen mode (organise, rotate, form)
@@ -47,6 +62,9 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "compress-pdf": { Dock: CompressDock },
   "images-to-pdf": { Page: ImagesPage },
   "scan-to-pdf": { Page: ScanPage },
+  "remove-metadata": { Dock: MetadataDock },
+  "reflow": { View: ReadingView },
+  "read-aloud": { Dock: ReadAloudPanel },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

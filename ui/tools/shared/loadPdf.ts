@@ -10,15 +10,22 @@ import { PdfOperationError } from "./errors";
  */
 export type LoadMode = "default" | "ignore-encryption";
 
+/**
+ * "update" lets the library stamp its producer and today's dates into the information
+ * dictionary, as every operation that builds a new document does; "keep" leaves that
+ * dictionary exactly as the file has it, for the tools whose subject it is.
+ */
+export type InfoDictionary = "update" | "keep";
+
 // pdf-lib yields to the event loop between batches of objects. Its defaults (100 objects
 // per parse tick, 50 per save tick) spend most of a large merge waiting on timers; a
 // few thousand per tick still lets the interface breathe between batches.
 const OBJECTS_PER_TICK = 2000;
 
-export async function loadPdf(bytes: Uint8Array, mode: LoadMode): Promise<PDFDocument> {
+export async function loadPdf(bytes: Uint8Array, mode: LoadMode, info: InfoDictionary = "update"): Promise<PDFDocument> {
   const doc = await PDFDocument.load(bytes, {
     ignoreEncryption: mode === "ignore-encryption",
-    updateMetadata: true,
+    updateMetadata: info === "update",
     parseSpeed: OBJECTS_PER_TICK,
   });
   // pdf-lib's parser is lenient: some garbage files "load" as a document without

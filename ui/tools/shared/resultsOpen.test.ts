@@ -7,6 +7,7 @@ import { afterAll, describe, expect, test } from "vitest";
 import { buildFromPagePlan, mergePdfs, reversePages, rotateAllPages } from "../assembly/operations";
 import { applyFormEntries } from "../forms/applyForm";
 import { flattenForm } from "../forms/flattenForm";
+import { saveMetadata, stripMetadata } from "../metadata/metadata";
 import { drawBatesNumbers, drawStamp, drawWatermark } from "../stamping/draw";
 import { corpusFile, corpusManifest } from "../testing/corpus";
 import { makePages } from "../testing/makePdf";
@@ -40,6 +41,8 @@ const writers: Record<string, (bytes: Uint8Array) => Promise<Uint8Array>> = {
   drawStamp: (b) => drawStamp(b, "DRAFT"),
   flattenForm: async (b) => (await flattenForm(b)).bytes,
   applyFormEntries: (b) => applyFormEntries(b, [{ name: "x", kind: "text", value: "y" }]),
+  saveMetadata: (b) => saveMetadata(b, { title: "T", author: "", subject: "", keywords: "a, b" }),
+  stripMetadata: (b) => stripMetadata(b, true),
 };
 
 const CATEGORIES = new Set(["encrypted", "damaged", "forms", "xfa", "geometry", "structure", "annotations"]);

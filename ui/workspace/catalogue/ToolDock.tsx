@@ -1,13 +1,12 @@
 import type { JSX } from "react";
-import { toolUi } from "../../tools/registry";
+import { toolUi, type DockProps } from "../../tools/registry";
 import { useDocument } from "../documents";
 import { notAvailableText } from "./availability";
 import { findTool } from "./lookup";
 import "./catalogue.css";
 
-export interface ToolDockProps {
+export interface ToolDockProps extends DockProps {
   toolId: string;
-  onClose: () => void;
 }
 
 /**
@@ -15,12 +14,12 @@ export interface ToolDockProps {
  * dock draws the whole panel (title, close button, notes); a tool this build does not carry
  * says so plainly under its name.
  */
-export function ToolDock({ toolId, onClose }: ToolDockProps): JSX.Element {
+export function ToolDock({ toolId, onClose, showPage, keepOpenThrough }: ToolDockProps): JSX.Element {
   const { doc } = useDocument();
   const tool = findTool(toolId);
   if (!doc || !tool) return <></>;
   const Dock = toolUi(tool.id)?.Dock;
-  if (Dock) return <Dock onClose={onClose} />;
+  if (Dock) return <Dock onClose={onClose} showPage={showPage} keepOpenThrough={keepOpenThrough} />;
 
   return (
     <aside className="tool-dock" aria-label={tool.name}>

@@ -26,7 +26,7 @@ export function Frame() {
   // A new revision of the active document closes what worked on the old one, before anything
   // is drawn for the new one.
   const rev = doc?.rev ?? null;
-  if (state.lastSeenRev !== rev) dispatch({ type: "document-changed", rev, docId: doc?.id ?? null });
+  if (state.lastSeenRev !== rev) dispatch({ type: "document-changed", rev, docId: doc?.id ?? null, bytes: doc?.bytes ?? null });
 
   const showPage = useCallback((page: number) => dispatch({ type: "request-page", page }), []);
   const [find, findController] = useFind(showPage);

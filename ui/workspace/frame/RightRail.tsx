@@ -19,14 +19,29 @@ export interface RightRailProps {
 export function RightRail({ doc, state, dispatch, startTool, setThumbs }: RightRailProps) {
   const pickPage = useCallback((page: number) => dispatch({ type: "request-page", page }), [dispatch]);
   const hidePages = useCallback(() => setThumbs(false), [setThumbs]);
+  const dockTool = state.dockTool;
+  const keepOpenThrough = useCallback(
+    (bytes: Uint8Array) => {
+      if (dockTool) dispatch({ type: "dock-own-change", toolId: dockTool, bytes });
+    },
+    [dispatch, dockTool],
+  );
   switch (rightRailPanel(state)) {
     case "password":
       return <PasswordPanel onClose={() => dispatch({ type: "close-password-panel" })} onUnlock={() => startTool("unlock-pdf")} />;
     case "one-click":
       return <OneClickPanel status={state.oneClick!} onClose={() => dispatch({ type: "close-one-click" })} />;
     case "dock":
-      // The Ask, read-aloud and conversion panels are hosted by the tool dock until they exist.
-      return <ToolDock key={state.dockTool!} toolId={state.dockTool!} onClose={() => dispatch({ type: "close-dock" })} />;
+      // Docks, the read aloud panel, and (until they exist) the Ask and conversion panels.
+      return (
+        <ToolDock
+          key={state.dockTool!}
+          toolId={state.dockTool!}
+          onClose={() => dispatch({ type: "close-dock" })}
+          showPage={pickPage}
+          keepOpenThrough={keepOpenThrough}
+        />
+      );
     case "page-strip":
       return (
         <PagesPanel

@@ -210,6 +210,38 @@ describe("change of document", () => {
     expect(frameReducer(opened, { type: "document-changed", rev: 2, docId: nextDoc }).dockTool).toBe(kept);
   });
 
+  it.each<[string, (own: Uint8Array, other: Uint8Array) => FrameAction[], string | null]>([
+    ["the dock's own change keeps it open", (own) => [{ type: "document-changed", rev: 2, bytes: own }], "remove-metadata"],
+    ["any other change closes it", (own, other) => [{ type: "document-changed", rev: 2, bytes: other }], null],
+    [
+      "only once: an undo after the dock's change closes it",
+      (own, other) => [
+        { type: "document-changed", rev: 2, bytes: own },
+        { type: "document-changed", rev: 3, bytes: other },
+      ],
+      null,
+    ],
+    [
+      "an announcement does not outlive its dock: closed and opened again, the dock closes",
+      (own) => [
+        { type: "close-dock" },
+        { type: "tool-started", plan: planToolStart("remove-metadata", { activeDocument: { encrypted: false }, categoryTab: "All tools" })!, runId: 99 },
+        { type: "document-changed", rev: 2, bytes: own },
+      ],
+      null,
+    ],
+  ])("%s", (_, changes, dock) => {
+    const own = new Uint8Array([1]);
+    const other = new Uint8Array([1]);
+    const announced = frameReducer(start(onDocument, "remove-metadata"), { type: "dock-own-change", toolId: "remove-metadata", bytes: own });
+    expect(run(changes(own, other), announced).dockTool).toBe(dock);
+  });
+
+  it("an announcement for a dock that is not open is ignored", () => {
+    const state = start(onDocument, "merge-pdf");
+    expect(frameReducer(state, { type: "dock-own-change", toolId: "remove-metadata", bytes: new Uint8Array() })).toBe(state);
+  });
+
   it("keeps a pending tool for the caller to start", () => {
     const pending = run([{ type: "set-pending", toolId: "merge-pdf" }, { type: "document-changed", rev: 3 }]);
     expect(pending.pendingTool).toBe("merge-pdf");

@@ -21,8 +21,15 @@ interface Touched {
   thumbs: boolean;
 }
 
+/** A change the open dock made itself: the revision carrying these bytes leaves the dock open. */
+export interface DockOwnChange {
+  toolId: string;
+  bytes: Uint8Array;
+}
+
 export interface FrameState {
   dockTool: string | null;
+  dockOwnChange: DockOwnChange | null;
   oneClick: OneClickStatus | null;
   pageTool: string | null;
   /** Organise, rotate, crop, reading or form: one full-screen mode at a time. */
@@ -48,6 +55,7 @@ export interface FrameState {
 
 export const INITIAL_FRAME_STATE: FrameState = Object.freeze({
   dockTool: null,
+  dockOwnChange: null,
   oneClick: null,
   pageTool: null,
   readerMode: null,
@@ -72,7 +80,10 @@ export type FrameAction =
   | { type: "tool-started"; plan: ToolStart; runId: number }
   /** `onActiveDocument`: the run's document is the active one at the time it finished. */
   | { type: "one-click-finished"; toolId: string; runId: number; error: string | null; onActiveDocument: boolean }
-  | { type: "document-changed"; rev: number | null; docId?: string | null }
+  /** `bytes`: the active document's bytes at that revision; `docId`: the active document. */
+  | { type: "document-changed"; rev: number | null; docId?: string | null; bytes?: Uint8Array | null }
+  /** The dock is about to install these bytes itself and stays open through their revision. */
+  | { type: "dock-own-change"; toolId: string; bytes: Uint8Array }
   | { type: "set-pending"; toolId: string | null }
   | { type: "exit-mode" }
   | { type: "switch-to-markup" }
@@ -93,6 +104,7 @@ export type FrameAction =
 
 const NOTHING_OPEN = {
   dockTool: null,
+  dockOwnChange: null,
   oneClick: null,
   readerMode: null,
   markup: null,
@@ -138,8 +150,13 @@ const DOCKS_SHOWING_THEIR_RESULT: ReadonlySet<string> = new Set(["compress-pdf"]
  * tools and panels that worked on the old one close. Reading and form modes follow the new
  * document; zoom, the category tab and the rail and strip stay.
  */
-function documentChanged(state: FrameState, rev: number | null, docId: string | null | undefined): FrameState {
+function documentChanged(state: FrameState, rev: number | null, docId: string | null | undefined, bytes: Uint8Array | null): FrameState {
   if (rev === state.lastSeenRev) return state;
+  const own = state.dockOwnChange;
+  if (own && bytes && own.bytes === bytes && own.toolId === state.dockTool) {
+    // The dock's own result: it stays open to say how it went. Nothing else was open beside it.
+    return { ...state, lastSeenRev: rev, dockOwnChange: null, requestedPage: null };
+  }
   const keepReader = state.readerMode === "reading" || state.readerMode === "form";
   const sameDocument = docId !== undefined && docId !== null && docId === state.lastSeenDocId;
   const keepDock = sameDocument && state.dockTool !== null && DOCKS_SHOWING_THEIR_RESULT.has(state.dockTool);
@@ -148,6 +165,7 @@ function documentChanged(state: FrameState, rev: number | null, docId: string | 
     lastSeenRev: rev,
     lastSeenDocId: docId,
     dockTool: keepDock ? state.dockTool : null,
+    dockOwnChange: null,
     oneClick: null,
     pageTool: null,
     readerMode: keepReader ? state.readerMode : null,
@@ -169,7 +187,9 @@ export function frameReducer(state: FrameState, action: FrameAction): FrameState
       return { ...state, oneClick: { toolId, runId, error } };
     }
     case "document-changed":
-      return documentChanged(state, action.rev, action.docId);
+      return documentChanged(state, action.rev, action.docId, action.bytes ?? null);
+    case "dock-own-change":
+      return state.dockTool === action.toolId ? { ...state, dockOwnChange: { toolId: action.toolId, bytes: action.bytes } } : state;
     case "set-pending":
       return state.pendingTool === action.toolId ? state : { ...state, pendingTool: action.toolId };
     case "exit-mode":
@@ -179,7 +199,7 @@ export function frameReducer(state: FrameState, action: FrameAction): FrameState
     case "switch-to-retype":
       return { ...state, markup: null, retype: true };
     case "close-dock":
-      return { ...state, dockTool: null };
+      return { ...state, dockTool: null, dockOwnChange: null };
     case "close-one-click":
       return { ...state, oneClick: null };
     case "close-password-panel":

@@ -66,6 +66,9 @@ const NO_BOXES: ColumnLayout["boxes"] = [];
  * the start, but only the boxes near the view are mounted, and each is drawn while it stays
  * there. Memoised: the frame redraws on every page change, the column need not.
  */
+/** How long a requested smooth scroll may take before it is finished at once. */
+const SMOOTH_SCROLL_GRACE_MS = 900;
+
 export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, onPageChange, onPageCount, renderOverlay }: PageViewerProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const innerWidth = useInnerWidth(scroller);
@@ -109,6 +112,13 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
     const start = smoothScrollStart(element.scrollTop, box.top, element.clientHeight);
     if (start !== null) element.scrollTop = start;
     element.scrollTo({ top: box.top, behavior: "smooth" });
+    // WebKitGTK under a plain X server can leave a smooth scroll where it started: once it
+    // should long have arrived, a scroll still short of the page is finished at once.
+    const target = Math.min(box.top, element.scrollHeight - element.clientHeight);
+    const finish = window.setTimeout(() => {
+      if (Math.abs(element.scrollTop - target) > 2) element.scrollTop = target;
+    }, SMOOTH_SCROLL_GRACE_MS);
+    return () => window.clearTimeout(finish);
     // Only a new request scrolls; a change of layout keeps the reading position instead.
   }, [seq]);
 

@@ -1,0 +1,112 @@
+#!/usr/bin/env node
+// Metadata and reading mode on long documents in the real app (WebKitGTK), through the
+// interface as a user meets them:
+//   1. tracemonkey_2000pages.pdf: the Metadata dock's reading (every page is visited for hidden
+//      content), then "Remove all metadata" with deep clean until its note shows (strip,
+//      re-read, the new revision measured by the viewer);
+//   2. tracemonkey_500pages.pdf: Reading mode from its start to the first page's text and to
+//      all text shown, with the longest stretch the page's main thread was busy meanwhile
+//      (a 10 ms heartbeat: the largest gap between its ticks).
+//
+//   scripts/with-app-display.sh node bench/page-tools/metadata-and-reading-in-app.mjs
+import { copyFileSync } from "node:fs";
+import path from "node:path";
+import { waitForViewerPage } from "../../tests/app/lib/documents.mjs";
+import { allowScriptsFor, corpusDir, inPage, ms, printTable, withApp } from "../engine/lib/app-bench.mjs";
+
+const LARGE = "tracemonkey_2000pages.pdf";
+const LONG = "tracemonkey_500pages.pdf";
+
+const copied = (name) => async (home) => {
+  const file = path.join(home.work, name);
+  copyFileSync(path.join(corpusDir, name), file);
+  return [file];
+};
+
+// Waits in the page for a condition, checking every 20 ms; gives the time it became true.
+const helpers = `
+  const until = (check, limitMs = 600000) => new Promise((resolve, reject) => {
+    const start = performance.now();
+    const tick = () => {
+      if (check()) return resolve(performance.now());
+      if (performance.now() - start > limitMs) return reject(new Error("timed out"));
+      setTimeout(tick, 20);
+    };
+    tick();
+  });
+  const railTool = (name) => [...document.querySelectorAll(".tool-rail__tool")].find((b) => b.textContent.includes(name));
+  const heartbeat = () => {
+    const beat = { last: performance.now(), maxGap: 0, stop: null };
+    const id = setInterval(() => {
+      const now = performance.now();
+      beat.maxGap = Math.max(beat.maxGap, now - beat.last);
+      beat.last = now;
+    }, 10);
+    beat.stop = () => clearInterval(id);
+    return beat;
+  };`;
+
+const metadata = await withApp(
+  async ({ session }) => {
+    await allowScriptsFor(session, 900);
+    await waitForViewerPage(session, 1, { timeout: 120000 });
+    // One page script per step: WebDriver's connection gives up on a single very long one.
+    const read = await inPage(
+      session,
+      `${helpers}
+       const start = performance.now();
+       railTool("Metadata").click();
+       const read = await until(() => document.querySelector('.md-body[aria-busy="false"]'));
+       return read - start;`,
+    );
+    const removed = await inPage(
+      session,
+      `${helpers}
+       const dock = document.querySelector('aside[aria-label="Metadata"]');
+       dock.querySelector('input[type="checkbox"]').click();
+       await new Promise((r) => setTimeout(r, 50));
+       const start = performance.now();
+       [...dock.querySelectorAll("button")].find((b) => b.textContent.includes("Remove all metadata")).click();
+       const done = await until(() => /Removed|All metadata removed/.test(dock.textContent));
+       return { ms: done - start, note: dock.querySelector('[role="status"]')?.textContent };`,
+    );
+    return { readMs: read, removeMs: removed.ms, note: removed.note };
+  },
+  { prepare: copied(LARGE) },
+);
+
+const reading = await withApp(
+  async ({ session }) => {
+    await allowScriptsFor(session, 900);
+    await waitForViewerPage(session, 1, { timeout: 120000 });
+    const first = await inPage(
+      session,
+      `${helpers}
+       window.__beat = heartbeat();
+       window.__readingStart = performance.now();
+       railTool("Reading mode").click();
+       return (await until(() => document.querySelector(".rd-page"))) - window.__readingStart;`,
+    );
+    const all = await inPage(
+      session,
+      `${helpers}
+       const done = await until(() => document.querySelector('.rd-article[aria-busy="false"]'));
+       window.__beat.stop();
+       return { ms: done - window.__readingStart, pages: document.querySelectorAll(".rd-page").length, maxGapMs: window.__beat.maxGap };`,
+    );
+    return { firstMs: first, allMs: all.ms, pages: all.pages, maxGapMs: all.maxGapMs };
+  },
+  { prepare: copied(LONG) },
+);
+
+console.log("real app (WebKitGTK), one run each");
+printTable(
+  ["measure", "time"],
+  [
+    [`${LARGE}: Metadata dock open → report read`, ms(metadata.readMs)],
+    [`${LARGE}: Remove all metadata (deep) → "${metadata.note}" shown`, ms(metadata.removeMs)],
+    [`${LONG}: Reading mode → first page's text shown`, ms(reading.firstMs)],
+    [`${LONG}: Reading mode → all ${reading.pages} pages shown`, ms(reading.allMs)],
+    [`${LONG}: longest main-thread stall while it fills`, ms(reading.maxGapMs)],
+  ],
+);

@@ -1,0 +1,71 @@
+// Reading mode in Chromium with the fake host: paragraphs of a made document and of a real
+// one, pages without text, and the restored text after undo.
+import assert from "node:assert/strict";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, test } from "node:test";
+import { PDFDocument, StandardFonts } from "pdf-lib";
+import { createToolPages, needsCorpus, openCorpus, startTool } from "./support/tools-page.mjs";
+
+const pages = createToolPages();
+after(() => pages.close());
+
+/** A document whose pages carry these lines (an empty list: a page without text). */
+async function linesPdf(pagesOfLines) {
+  const doc = await PDFDocument.create();
+  const font = await doc.embedFont(StandardFonts.Helvetica);
+  for (const lines of pagesOfLines) {
+    const page = doc.addPage([400, 500]);
+    lines.forEach((line, i) => {
+      // An empty line leaves a gap of one line: the text has a blank line there.
+      if (line) page.drawText(line, { x: 40, y: 450 - i * 16, size: 12, font });
+    });
+  }
+  return doc.save();
+}
+
+async function openMade(page, host, name, bytes) {
+  const path = join(host.dir, name);
+  writeFileSync(path, bytes);
+  await page.evaluate((p) => window.__tools.documents.openPath(p), path);
+  await page.waitForFunction((n) => window.__tools.documents.doc?.name === n, name);
+}
+
+const sections = (pane) =>
+  pane.locator("article section").evaluateAll((all) => all.map((s) => Array.from(s.querySelectorAll("p"), (p) => p.textContent)));
+
+test("pages become sections of paragraphs; a page without text says so; undo shows the restored text", async (t) => {
+  const { page, host, pageErrors } = await pages.open(t);
+  await openMade(page, host, "made.pdf", await linesPdf([["Only page one"], [], ["Third page"]]));
+  await startTool(page, "reflow");
+  const pane = page.getByRole("region", { name: "Reading mode" });
+  await pane.locator("article[aria-busy=false]").waitFor();
+  assert.deepEqual(await sections(pane), [["Only page one"], ["No selectable text on page 2."], ["Third page"]]);
+  assert.equal(await pane.locator(".rd-empty").evaluate((p) => getComputedStyle(p).fontStyle), "italic");
+
+  const changed = await linesPdf([["Changed text"]]);
+  await page.evaluate((values) => window.__tools.documents.replace(new Uint8Array(values)), Array.from(changed));
+  await pane.getByText("Changed text").waitFor();
+  assert.deepEqual(await sections(pane), [["Changed text"]]);
+  await page.locator("#undo").click();
+  await pane.getByText("Third page").waitFor();
+  assert.deepEqual(await sections(pane), [["Only page one"], ["No selectable text on page 2."], ["Third page"]]);
+
+  await pane.getByRole("button", { name: "Done" }).click();
+  await page.waitForFunction(() => window.__tools.shown === null);
+  assert.deepEqual(pageErrors, []);
+});
+
+test("a real document reads as paragraphs in one column", needsCorpus, async (t) => {
+  const { page, host } = await pages.open(t);
+  await openCorpus(page, host, "tracemonkey.pdf");
+  await startTool(page, "reflow");
+  const pane = page.getByRole("region", { name: "Reading mode" });
+  await pane.locator("article[aria-busy=false]").waitFor();
+  const all = await sections(pane);
+  assert.equal(all.length, 14);
+  assert.ok(all[0][0].startsWith("Trace-based Just-in-Time Type Specialization"), all[0][0]);
+  assert.ok(all.every((paragraphs) => paragraphs.length > 0));
+  const width = await pane.locator("article").evaluate((a) => a.getBoundingClientRect().width);
+  assert.ok(width <= 680, `column ${width}px`);
+});
