@@ -92,6 +92,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
                 onPageChange={onPageChange}
                 onPageCount={onPageCount}
                 renderOverlay={highlightsOn ? renderOverlay : undefined}
+                onZoom={onZoom}
               />
             </div>
             <RightRail doc={doc} state={state} dispatch={dispatch} startTool={startTool} setThumbs={layout.setThumbs} />

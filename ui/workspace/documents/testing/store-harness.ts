@@ -86,6 +86,10 @@ export function makeStoreHarness(): StoreHarness {
       if (harness.failWrites) throw "Could not save the file.";
       return harness.writeFile(harness.nextSaveName, bytes);
     },
+    async writeBytes(file, bytes) {
+      if (harness.failWrites) throw "Could not save the file.";
+      writeFileSync(file, bytes);
+    },
     addRecent(entry) {
       if (harness.failRecents) throw new Error("settings are read-only");
       harness.recents.push(entry);
