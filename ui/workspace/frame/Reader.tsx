@@ -1,4 +1,10 @@
-import { useCallback, type Dispatch } from "react";
+import { useCallback, useMemo, useState, type Dispatch } from "react";
+import type { LinkActions } from "../../engine";
+import { openUrl } from "../../host";
+import { useDocument } from "../documents";
+import { errorText } from "../errors";
+import { WEB_LINK_FAILED } from "../viewer/viewer-texts";
+import { WebLinkDialog } from "../viewer/WebLinkDialog";
 import { CategoryTabs } from "../catalogue/CategoryTabs";
 import { ToolRail } from "../catalogue/ToolRail";
 import type { OpenDocument } from "../documents";
@@ -39,6 +45,19 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   const onZoom = useCallback((zoom: number) => dispatch({ type: "set-zoom", zoom }), [dispatch]);
   const onPageChange = useCallback((page: number) => dispatch({ type: "page-changed", page }), [dispatch]);
   const onPageCount = useCallback((count: number) => dispatch({ type: "page-count", count }), [dispatch]);
+
+  // Internal links land on their page; a web link asks first.
+  const { report } = useDocument();
+  const [webLink, setWebLink] = useState<string | null>(null);
+  const links = useMemo<LinkActions>(
+    () => ({ goToPage: (page) => dispatch({ type: "request-page", page }), openWeb: setWebLink }),
+    [dispatch],
+  );
+  const openWebLink = () => {
+    const url = webLink;
+    setWebLink(null);
+    if (url) openUrl(url).catch((error: unknown) => report(typeof error === "string" && error !== "invalid url" ? error : errorText(error, WEB_LINK_FAILED)));
+  };
 
   const highlightsOn = find.open && find.matches.length > 0;
   // Asked only for the pages that are mounted.
@@ -93,6 +112,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
                 onPageCount={onPageCount}
                 renderOverlay={highlightsOn ? renderOverlay : undefined}
                 onZoom={onZoom}
+                links={links}
               />
             </div>
             <RightRail doc={doc} state={state} dispatch={dispatch} startTool={startTool} setThumbs={layout.setThumbs} />
@@ -103,6 +123,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
           </div>
         )}
       </div>
+      {webLink !== null && <WebLinkDialog url={webLink} onCancel={() => setWebLink(null)} onOpen={openWebLink} />}
     </>
   );
 }

@@ -1,4 +1,5 @@
 import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode, type RefObject } from "react";
+import type { LinkActions } from "../../engine";
 import type { OpenDocument } from "../documents";
 import {
   availableWidth,
@@ -33,6 +34,11 @@ export interface PageViewerProps {
   onPageCount: (count: number) => void;
   /** What to lay over one page, in that page's displayed pixels. */
   renderOverlay?: (index: number, width: number, height: number) => ReactNode;
+  /**
+   * Where links lead. With it, pages carry their selectable text and their links; without it
+   * (views whose tools own the pointer) they are pictures only.
+   */
+  links?: LinkActions | null;
   /** Ctrl+wheel asks for a new zoom here; without it the wheel only scrolls. */
   onZoom?: (zoom: number) => void;
 }
@@ -146,7 +152,7 @@ const NO_BOXES: ColumnLayout["boxes"] = [];
  * the start, but only the boxes near the view are mounted, and each is drawn while it stays
  * there. Memoised: the frame redraws on every page change, the column need not.
  */
-export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, onPageChange, onPageCount, renderOverlay, onZoom }: PageViewerProps) {
+export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, onPageChange, onPageCount, renderOverlay, onZoom, links = null }: PageViewerProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const innerWidth = useInnerWidth(scroller);
   const { renderer, rev } = doc;
@@ -220,6 +226,8 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
                 priority={distance}
                 delayMs={scrolled.current && distance > 0 ? SCROLL_SETTLE_MS : scrolled.current ? SCROLL_SETTLE_MS / 2 : 0}
                 overlay={renderOverlay ? renderOverlay(box.index, box.width, box.height) : null}
+                links={links}
+                scale={box.width / (renderer.meta[box.index]?.wPt || box.width)}
               />
             );
           })}

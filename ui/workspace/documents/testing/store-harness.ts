@@ -65,6 +65,7 @@ export function makeStoreHarness(): StoreHarness {
         width: renderer.width,
         render: (index, w) => renderer.render(index, w),
         draw: (index, w, signal) => renderer.draw(index, w, signal),
+        reading: renderer.reading,
         destroy() {
           tracked.destroyed = true;
           renderer.destroy();
