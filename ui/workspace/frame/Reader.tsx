@@ -115,7 +115,15 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
                 links={links}
               />
             </div>
-            <RightRail doc={doc} state={state} dispatch={dispatch} startTool={startTool} setThumbs={layout.setThumbs} />
+            <RightRail
+              doc={doc}
+              state={state}
+              dispatch={dispatch}
+              startTool={startTool}
+              setThumbs={layout.setThumbs}
+              setRailView={layout.setRailView}
+              onWebLink={setWebLink}
+            />
           </>
         ) : (
           <div className="reader-centre">
