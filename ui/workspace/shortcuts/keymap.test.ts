@@ -34,7 +34,7 @@ describe("shortcutCommand", () => {
     ["Ctrl+p", "elsewhere", "print"],
     ["F1", "elsewhere", "help"],
     ["Shift+?", "elsewhere", "help"],
-    ["?", "control", "help"],
+    ["?", "button", "help"],
     // A text field keeps its own undo and typing, but has no use for the others.
     ["Ctrl+z", "text-field", null],
     ["Ctrl+Shift+Z", "text-field", null],
@@ -69,8 +69,11 @@ describe("scrollCommand", () => {
     ["ArrowLeft", "elsewhere", "column-left"],
     ["ArrowRight", "elsewhere", "column-right"],
     // Fields and controls keep their keys: a button's Space, a tab list's arrows, a caret's Home.
-    ["Space", "control", null],
-    ["ArrowRight", "control", null],
+    ["Space", "button", null],
+    ["End", "button", "bottom"],
+    ["PageDown", "button", "page-down"],
+    ["ArrowRight", "composite", null],
+    ["Home", "composite", null],
     ["Home", "text-field", null],
     ["PageDown", "text-field", null],
     // Ctrl+PageDown is for tabs, Ctrl+Home is not ours.
@@ -110,12 +113,15 @@ describe("focusPlaceOf", () => {
     ['<input type="search">', "text-field"],
     ['<input type="password">', "text-field"],
     ["<input>", "text-field"],
-    ['<input type="checkbox">', "control"],
+    ['<input type="checkbox">', "button"],
+    ['<input type="range">', "composite"],
     ["<textarea></textarea>", "text-field"],
     ['<div contenteditable="true"></div>', "text-field"],
-    ["<button>x</button>", "control"],
-    ['<div role="tab"></div>', "control"],
-    ["<select></select>", "control"],
+    ["<button>x</button>", "button"],
+    ['<a href="#x">x</a>', "button"],
+    ['<div role="tab"></div>', "composite"],
+    ['<li role="treeitem"></li>', "composite"],
+    ["<select></select>", "composite"],
     ['<div class="page-viewer" tabindex="-1"></div>', "elsewhere"],
   ];
   it.each(cases)("%s is %s", (html, expected) => {

@@ -31,8 +31,10 @@ export interface KeyPress {
 export type FocusPlace =
   /** A field that takes typing: an input of a text kind, a text area, an editable element. */
   | "text-field"
-  /** A control with keys of its own (a button takes Space, a list its arrows). */
-  | "control"
+  /** A button, link or check box: it takes Space (and Enter) but no scrolling keys. */
+  | "button"
+  /** A control that moves within itself: tabs, lists, trees, sliders, menus take the arrows, Home and End. */
+  | "composite"
   /** Anywhere else: the page, the viewer, the body. */
   | "elsewhere";
 
@@ -102,9 +104,10 @@ export function shortcutCommand(press: KeyPress, focus: FocusPlace): ShortcutCom
   return null;
 }
 
-/** The scrolling a key press asks of the viewer, or null; only when no field or control takes the key. */
+/** The scrolling a key press asks of the viewer, or null when the focused field or control uses the key. */
 export function scrollCommand(press: KeyPress, focus: FocusPlace): ScrollCommand | null {
-  if (focus !== "elsewhere") return null;
+  if (focus === "text-field" || focus === "composite") return null;
+  if (focus === "button" && press.key === " ") return null;
   return SCROLL_BINDINGS.find((binding) => matches(press, binding))?.command ?? null;
 }
 
@@ -143,6 +146,9 @@ export function scrollTarget(
 
 const TEXT_INPUT_TYPES = new Set(["text", "search", "password", "email", "url", "tel", "number", "date", "time", "datetime-local", "month", "week"]);
 
+const COMPOSITE_ROLES = new Set(["tab", "tablist", "listbox", "option", "menu", "menuitem", "slider", "tree", "treeitem", "radio", "radiogroup", "grid", "spinbutton"]);
+const BUTTON_ROLES = new Set(["button", "link", "switch", "checkbox"]);
+
 /** Where the focus is, from the element that has it. */
 export function focusPlaceOf(element: Element | null): FocusPlace {
   if (!element || element === element.ownerDocument?.body) return "elsewhere";
@@ -150,10 +156,11 @@ export function focusPlaceOf(element: Element | null): FocusPlace {
   if (tag === "TEXTAREA" || (element as HTMLElement).isContentEditable) return "text-field";
   if (tag === "INPUT") {
     const type = ((element as HTMLInputElement).type || "text").toLowerCase();
-    return TEXT_INPUT_TYPES.has(type) ? "text-field" : "control";
+    if (type === "range" || type === "radio") return "composite";
+    return TEXT_INPUT_TYPES.has(type) ? "text-field" : "button";
   }
-  if (tag === "SELECT" || tag === "BUTTON" || tag === "A") return "control";
   const role = element.getAttribute("role");
-  if (role && ["button", "tab", "link", "menuitem", "listbox", "option", "slider", "switch", "tree", "treeitem", "radio", "checkbox"].includes(role)) return "control";
+  if (tag === "SELECT" || (role && COMPOSITE_ROLES.has(role))) return "composite";
+  if (tag === "BUTTON" || tag === "A" || (role && BUTTON_ROLES.has(role))) return "button";
   return "elsewhere";
 }
