@@ -31,7 +31,7 @@ describe("shortcutCommand", () => {
     ["Ctrl+z", "elsewhere", "undo"],
     ["Ctrl+Shift+Z", "elsewhere", "redo"],
     ["Ctrl+y", "elsewhere", "redo"],
-    ["Ctrl+p", "elsewhere", "print"],
+    ["Ctrl+p", "elsewhere", null],
     ["F1", "elsewhere", "help"],
     ["Shift+?", "elsewhere", "help"],
     ["?", "button", "help"],

@@ -20,7 +20,6 @@ export const SHORTCUT_GROUPS: readonly ShortcutGroup[] = [
       { keys: "Ctrl+O", action: "Open a PDF" },
       { keys: "Ctrl+S", action: "Save back to its file (asks where for a new document)" },
       { keys: "Ctrl+Shift+S", action: "Save as…" },
-      { keys: "Ctrl+P", action: "Print" },
       { keys: "Ctrl+W", action: "Close the tab" },
       { keys: "Ctrl+Shift+T", action: "Reopen the last closed tab" },
       { keys: "Ctrl+Tab, Ctrl+PageDown", action: "Next tab" },

@@ -21,8 +21,6 @@ export interface ReaderShortcutDeps {
   documents: DocumentContextValue;
   state: FrameState;
   dispatch: Dispatch<FrameAction>;
-  /** Starts printing the active document; absent while nothing can print. */
-  print?: () => void;
 }
 
 /**
@@ -35,7 +33,7 @@ export function useReaderShortcuts(deps: ReaderShortcutDeps): void {
 
   useEffect(() => {
     const run = (command: ShortcutCommand) => {
-      const { documents, state, print } = latest.current;
+      const { documents, state } = latest.current;
       const { doc, tabs, activeId, report } = documents;
       const fail = (fallback: string) => (error: unknown) => report(failureText(error, fallback));
       switch (command) {
@@ -77,9 +75,6 @@ export function useReaderShortcuts(deps: ReaderShortcutDeps): void {
           return;
         case "redo":
           if (doc && !isEditing(state) && documents.canRedo) void documents.redo();
-          return;
-        case "print":
-          if (doc && print) print();
           return;
         case "help":
           openHelpCard();
