@@ -4,6 +4,7 @@ import { Frame } from "../workspace/frame/Frame";
 import { TitleBar } from "../workspace/frame/TitleBar";
 import { recordRecentFile } from "../workspace/home/home-services";
 import { SettingsPanel } from "../workspace/settings/SettingsPanel";
+import { HelpCard } from "../workspace/shortcuts/HelpCard";
 import { AutomationProbe } from "./AutomationProbe";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { clearRenderFailure, underAutomation } from "./test-hooks";
@@ -23,6 +24,7 @@ export function App() {
           <TitleBar onOpenSettings={() => setSettingsOpen(true)} />
           <Frame />
           {settingsOpen && <SettingsPanel onClose={() => setSettingsOpen(false)} />}
+          <HelpCard />
           {underAutomation() && <AutomationProbe />}
         </div>
       </ErrorBoundary>

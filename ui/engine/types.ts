@@ -18,7 +18,47 @@ export interface PageRenderer {
    * encoded and nothing is kept. Rejects with an error named "AbortError" once `signal` aborts.
    */
   draw(index: number, width: number, signal?: AbortSignal): Promise<DrawnPage>;
+  /** The text, links and outline for reading; absent in renderers that only draw. */
+  readonly reading?: PageReading;
   destroy(): void;
+}
+
+/** A layer being laid over a page; `cancel` stops it and leaves the container as it is. */
+export interface LayerTask {
+  readonly done: Promise<void>;
+  cancel(): void;
+}
+
+/** What following a link does, decided by the viewer. */
+export interface LinkActions {
+  /** An internal link or a named action lands on this zero-based page. */
+  goToPage(index: number): void;
+  /** A web address (http or https) the user may open in the browser. */
+  openWeb(url: string): void;
+}
+
+/** One entry of a document's outline (its bookmarks), with its own entries below it. */
+export interface OutlineEntry {
+  title: string;
+  /** The zero-based page it leads to; null when it leads nowhere in this document. */
+  page: number | null;
+  /** A web address it leads to instead, if any. */
+  url: string | null;
+  children: OutlineEntry[];
+}
+
+/**
+ * A document's reading layers. Both layers size themselves from the CSS variable
+ * `--total-scale-factor` (displayed pixels per point) set on or above their container, so a
+ * zoom changes one variable and nothing is laid out again.
+ */
+export interface PageReading {
+  /** Lays the page's text, transparent and selectable, into `container`. */
+  textLayer(index: number, container: HTMLElement): LayerTask;
+  /** Lays the page's link annotations (and nothing else) into `container`. */
+  linkLayer(index: number, container: HTMLElement, actions: LinkActions): LayerTask;
+  /** The outline with its entries' pages; empty when the document has none. */
+  outline(): Promise<OutlineEntry[]>;
 }
 
 /** A page drawn for the screen; `release` frees its pixels once nothing shows it. */

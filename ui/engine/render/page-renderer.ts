@@ -3,7 +3,8 @@ import { releaseTask, startLoading } from "../library/load-document";
 import { pdfLibrary, type PdfLibrary } from "../library/pdf-library";
 import { asPasswordError } from "../password-error";
 import { createByteLru } from "../cache/byte-lru";
-import type { DrawnPage, PageMeta, PageRenderer } from "../types";
+import type { DrawnPage, PageMeta, PageReading, PageRenderer } from "../types";
+import { pageReading } from "../reading/page-reading";
 import { measurePage, startDrawing } from "./draw-page";
 import { RENDER_TIMEOUT_MS, raceTimeout } from "./timeout";
 import { continueWithoutFrames } from "./yielding";
@@ -61,6 +62,7 @@ async function measureAll(doc: PDFDocumentProxy, width: number): Promise<PageMet
 class LoadedPageRenderer implements PageRenderer {
   private readonly cache;
   private destroyed = false;
+  readonly reading: PageReading;
 
   constructor(
     private readonly library: PdfLibrary,
@@ -73,6 +75,7 @@ class LoadedPageRenderer implements PageRenderer {
   ) {
     // Data URLs are ASCII: one byte a character.
     this.cache = createByteLru<string>(cacheBytes);
+    this.reading = pageReading(library, doc, timeoutMs);
   }
 
   private checkIndex(index: number): void {

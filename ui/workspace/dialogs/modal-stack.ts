@@ -15,3 +15,8 @@ export function removeModal(token: object): void {
 export function isTopModal(token: object): boolean {
   return stack.at(-1) === token;
 }
+
+/** A modal dialog shows: the window's shortcuts wait until it is gone. */
+export function anyModalOpen(): boolean {
+  return stack.length > 0;
+}

@@ -1,4 +1,5 @@
 import { createContext, useContext } from "react";
+import type { ClosedTab } from "./closed-tabs";
 import type { OpenDocument, TabSummary, WorkspaceNotice } from "./types";
 
 /** What `useDocument` gives. */
@@ -31,6 +32,11 @@ export interface DocumentContextValue {
   switchTab(id: string): void;
   goHome(): void;
   save(): Promise<string | null>;
+  /** Ctrl+S: back to the file the document came from, or where the user chooses when it has none. */
+  saveInPlace(): Promise<string | null>;
+  /** Opens the most recently closed tab's file again; gives the page it showed, or null. */
+  reopenClosed(): Promise<ClosedTab | null>;
+  notePage(id: string, page: number): void;
   confirmCloseId: string | null;
   confirmClose(): void;
   cancelClose(): void;

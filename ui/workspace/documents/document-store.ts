@@ -13,6 +13,7 @@ import { memoryHistoryStash } from "./history-stash";
 import { loadFailureText } from "./load-failure";
 import type { DocumentState, DocumentStoreDeps, OpenDocument } from "./types";
 import { hasXfaMarker } from "./xfa-marker";
+import { ClosedTabs, type ClosedTab } from "./closed-tabs";
 
 /** Pages are measured at this width; the viewer draws its images at it. */
 export const RENDER_WIDTH = 1600;
@@ -43,6 +44,10 @@ export class DocumentStore {
   private quitQuestion: Promise<boolean> | null = null;
   /** Where history steps keep their bytes, within the budget shared by all documents. */
   private readonly history: HistoryKeeper;
+  /** Files of closed tabs, for reopening them where they were read. */
+  private readonly closedTabs = new ClosedTabs();
+  /** The page each open document last showed. */
+  private readonly shownPages = new Map<string, number>();
 
   constructor(private readonly deps: DocumentStoreDeps) {
     this.history = new HistoryKeeper(deps.historyStash ?? memoryHistoryStash(), deps.historyLimits);
@@ -99,7 +104,9 @@ export class DocumentStore {
   // ---- opening ----------------------------------------------------------------------------
 
   /** Opens bytes as a new document; failures end up in `error` or the password prompt. */
-  readonly open = async (bytes: Uint8Array, name: string, password?: string): Promise<void> => {
+  readonly open = (bytes: Uint8Array, name: string, password?: string): Promise<void> => this.openFrom(bytes, name, password, null);
+
+  private async openFrom(bytes: Uint8Array, name: string, password: string | undefined, path: string | null): Promise<void> {
     if (this.state.docs.length >= MAX_OPEN_DOCUMENTS) {
       this.fail(LIMIT_MESSAGE);
       return;
@@ -109,7 +116,7 @@ export class DocumentStore {
     try {
       renderer = await this.deps.openRenderer(bytes, RENDER_WIDTH, password);
     } catch (error) {
-      if (error instanceof PdfPasswordError) this.update({ pending: { bytes, name, wrong: error.wrong } });
+      if (error instanceof PdfPasswordError) this.update({ pending: { bytes, name, wrong: error.wrong, path } });
       else this.fail(loadFailureText(error, OPEN_FALLBACK));
       return;
     }
@@ -131,12 +138,15 @@ export class DocumentStore {
       encrypted: password !== undefined,
       password: password ?? null,
       isXfa: hasXfaMarker(bytes),
+      path,
     };
     this.update({ docs: [...this.state.docs, doc], activeId: doc.id, pending: null });
-  };
+  }
 
   /** Opens a file object the interface already holds. */
-  readonly openFile = async (file: File): Promise<void> => {
+  readonly openFile = (file: File): Promise<void> => this.openFileFrom(file, null);
+
+  private async openFileFrom(file: File, path: string | null): Promise<void> {
     let bytes: Uint8Array;
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
@@ -144,8 +154,8 @@ export class DocumentStore {
       this.fail(loadFailureText(error, OPEN_FALLBACK));
       return;
     }
-    await this.open(bytes, file.name);
-  };
+    await this.openFrom(bytes, file.name, undefined, path);
+  }
 
   /**
    * Opens a file by path. A path that cannot be read raises the host's error; otherwise the
@@ -154,7 +164,7 @@ export class DocumentStore {
   readonly openPath = async (path: string): Promise<void> => {
     const file = await this.deps.readFileAsFile(path);
     try {
-      await this.openFile(file);
+      await this.openFileFrom(file, path);
     } finally {
       try {
         await this.deps.addRecent({ path, name: file.name, size: file.size, openedAt: this.deps.now() });
@@ -168,7 +178,7 @@ export class DocumentStore {
   readonly submitPassword = async (password: string): Promise<void> => {
     const pending = this.state.pending;
     if (!pending) return;
-    await this.open(pending.bytes, pending.name, password);
+    await this.openFrom(pending.bytes, pending.name, password, pending.path);
   };
 
   readonly cancelPassword = (): void => {
@@ -291,11 +301,29 @@ export class DocumentStore {
     const doc = this.find(id);
     if (!doc) return;
     doc.renderer.destroy();
+    if (doc.path !== null) this.closedTabs.push({ path: doc.path, page: this.shownPages.get(id) ?? 0 });
+    this.shownPages.delete(id);
     const docs = this.state.docs.filter((other) => other.id !== id);
     // The most recently opened document still open takes over, not the closed one's neighbour.
     const activeId = this.state.activeId === id ? (docs.at(-1)?.id ?? null) : this.state.activeId;
     this.update({ docs, activeId });
   }
+
+  /** Remembers the page a document shows, so that reopening it after closing comes back there. */
+  readonly notePage = (id: string, page: number): void => {
+    if (this.find(id)) this.shownPages.set(id, page);
+  };
+
+  /**
+   * Opens the file of the most recently closed tab again and gives the page it showed, or null
+   * when no closed tab came from a file. A file that cannot be read any more raises the host's error.
+   */
+  readonly reopenClosed = async (): Promise<ClosedTab | null> => {
+    const closed = this.closedTabs.pop();
+    if (!closed) return null;
+    await this.openPath(closed.path);
+    return closed;
+  };
 
   // ---- saving and quitting ----------------------------------------------------------------
 
@@ -318,6 +346,21 @@ export class DocumentStore {
     const current = this.find(doc.id);
     if (current && current.bytes === doc.bytes) this.replaceRecord(doc.id, { dirty: false });
     return path;
+  };
+
+  /**
+   * Writes the active document back to the file it was opened from; one without a file asks
+   * where, as "Save as…" does. Gives the path written, or null when nothing was. The host
+   * replaces the file only once every byte is written, so a failure (raised) keeps the old one.
+   */
+  readonly saveInPlace = async (): Promise<string | null> => {
+    const doc = this.find(this.state.activeId);
+    if (!doc) return null;
+    if (doc.path === null) return this.saveDocument(doc.id);
+    await this.deps.writeBytes(doc.path, doc.bytes);
+    const current = this.find(doc.id);
+    if (current && current.bytes === doc.bytes) this.replaceRecord(doc.id, { dirty: false });
+    return doc.path;
   };
 
   /**

@@ -17,6 +17,8 @@ export interface OpenDocument {
   encrypted: boolean;
   password: string | null;
   isXfa: boolean;
+  /** The file it was opened from, where Ctrl+S writes it back; null for one made or received in memory. */
+  path: string | null;
 }
 
 export interface TabSummary {
@@ -31,6 +33,8 @@ export interface PendingPassword {
   name: string;
   /** The last password given was rejected. */
   wrong: boolean;
+  /** The file the bytes came from, if any. */
+  path: string | null;
 }
 
 export interface RecentFileEntry {
@@ -63,6 +67,8 @@ export interface DocumentStoreDeps {
   openRenderer(bytes: Uint8Array, width: number, password?: string): Promise<PageRenderer>;
   readFileAsFile(path: string): Promise<File>;
   saveBytesAs(bytes: Uint8Array, proposedName: string, extension: string): Promise<string | null>;
+  /** Writes a whole file at a known path; the host replaces it only once every byte is written. */
+  writeBytes(path: string, bytes: Uint8Array): Promise<void>;
   addRecent(entry: RecentFileEntry): unknown;
   now(): number;
   /** Where history steps go out of memory; a map in this process when not given. */

@@ -7,6 +7,7 @@ import { keepScreenPicturesOnly } from "../viewer/screen-pictures";
 import { DocumentTabs } from "./DocumentTabs";
 import { findShortcutAllowed, frameReducer, framesTakeDrops, INITIAL_FRAME_STATE } from "./frame-state";
 import { useFindShortcut } from "./hooks/use-find-shortcut";
+import { useReaderShortcuts } from "./hooks/use-reader-shortcuts";
 import { useSavedLayout } from "./hooks/use-saved-layout";
 import { useToolStart } from "./hooks/use-tool-start";
 import { useWindowDrops } from "./hooks/use-window-drops";
@@ -20,7 +21,8 @@ import "./frame.css";
  * or the active document with its tools. Decides which panel or mode shows and starts tools.
  */
 export function Frame() {
-  const { doc, tabs, openPath, replace, notice, dismissNotice, report } = useDocument();
+  const documents = useDocument();
+  const { doc, tabs, openPath, replace, notice, dismissNotice, report, notePage } = documents;
   const [state, dispatch] = useReducer(frameReducer, INITIAL_FRAME_STATE);
 
   // A new revision of the active document closes what worked on the old one, before anything
@@ -47,6 +49,14 @@ export function Frame() {
   // Drawn pages of closed documents are freed at once.
   const openIds = tabs.map((tab) => tab.id).join("\n");
   useEffect(() => keepScreenPicturesOnly(openIds === "" ? [] : openIds.split("\n")), [openIds]);
+
+  useReaderShortcuts({ documents, state, dispatch });
+  // Reopening a closed tab brings it back at the page it showed.
+  const docId = doc?.id ?? null;
+  const shownPage = state.currentPage;
+  useEffect(() => {
+    if (docId !== null) notePage(docId, shownPage);
+  }, [docId, shownPage, notePage]);
 
   const layout = useSavedLayout(state, dispatch);
   const startTool = useToolStart({ doc, state, dispatch, openPath, replace, report });

@@ -1,4 +1,10 @@
-import { useCallback, type Dispatch, type ReactNode } from "react";
+import { useCallback, useMemo, useState, type Dispatch, type ReactNode } from "react";
+import type { LinkActions } from "../../engine";
+import { openUrl } from "../../host";
+import { useDocument } from "../documents";
+import { errorText } from "../errors";
+import { WEB_LINK_FAILED } from "../viewer/viewer-texts";
+import { WebLinkDialog } from "../viewer/WebLinkDialog";
 import { CategoryTabs } from "../catalogue/CategoryTabs";
 import { ToolRail } from "../catalogue/ToolRail";
 import type { OpenDocument } from "../documents";
@@ -41,6 +47,19 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   const onPageChange = useCallback((page: number) => dispatch({ type: "page-changed", page }), [dispatch]);
   const onPageCount = useCallback((count: number) => dispatch({ type: "page-count", count }), [dispatch]);
 
+  // Internal links land on their page; a web link asks first.
+  const { report } = useDocument();
+  const [webLink, setWebLink] = useState<string | null>(null);
+  const links = useMemo<LinkActions>(
+    () => ({ goToPage: (page) => dispatch({ type: "request-page", page }), openWeb: setWebLink }),
+    [dispatch],
+  );
+  const openWebLink = () => {
+    const url = webLink;
+    setWebLink(null);
+    if (url) openUrl(url).catch((error: unknown) => report(typeof error === "string" && error !== "invalid url" ? error : errorText(error, WEB_LINK_FAILED)));
+  };
+
   const highlightsOn = find.open && find.matches.length > 0;
   // Asked only for the pages that are mounted.
   const { matches, index: current } = find;
@@ -57,7 +76,8 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   const ViewerMode = modeToolId ? toolUi(modeToolId)?.ViewerMode : undefined;
   const exitMode = useCallback(() => dispatch({ type: "exit-mode" }), [dispatch]);
   // A tool that works over the pages shows the same viewer, keeping its zoom and scrolling.
-  const viewer = (overlay: ((index: number, width: number, height: number) => ReactNode) | undefined) => (
+  // Only the plain reader lays text and links over the pages; tool modes own the pointer.
+  const viewer = (overlay: ((index: number, width: number, height: number) => ReactNode) | undefined, pageLinks: LinkActions | null = null) => (
     <PageViewer
       key={doc.id}
       doc={doc}
@@ -66,6 +86,8 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
       onPageChange={onPageChange}
       onPageCount={onPageCount}
       renderOverlay={overlay}
+      onZoom={onZoom}
+      links={pageLinks}
     />
   );
 
@@ -101,9 +123,17 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
                   focusRequest={findFocus}
                 />
               )}
-              {viewer(highlightsOn ? renderOverlay : undefined)}
+              {viewer(highlightsOn ? renderOverlay : undefined, links)}
             </div>
-            <RightRail doc={doc} state={state} dispatch={dispatch} startTool={startTool} setThumbs={layout.setThumbs} />
+            <RightRail
+              doc={doc}
+              state={state}
+              dispatch={dispatch}
+              startTool={startTool}
+              setThumbs={layout.setThumbs}
+              setRailView={layout.setRailView}
+              onWebLink={setWebLink}
+            />
           </>
         ) : ViewerMode ? (
           <ViewerMode onExit={exitMode} viewer={viewer} />
@@ -113,6 +143,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
           </div>
         )}
       </div>
+      {webLink !== null && <WebLinkDialog url={webLink} onCancel={() => setWebLink(null)} onOpen={openWebLink} />}
     </>
   );
 }

@@ -1,7 +1,7 @@
 import { useCallback, type Dispatch } from "react";
 import { ToolDock } from "../catalogue/ToolDock";
 import type { OpenDocument } from "../documents";
-import { rightRailPanel, type FrameAction, type FrameState } from "./frame-state";
+import { rightRailPanel, type FrameAction, type FrameState, type RailView } from "./frame-state";
 import { NarrowStrip } from "./panels/NarrowStrip";
 import { OneClickPanel } from "./panels/OneClickPanel";
 import { PagesPanel } from "./panels/PagesPanel";
@@ -13,10 +13,13 @@ export interface RightRailProps {
   dispatch: Dispatch<FrameAction>;
   startTool: (toolId: string) => void;
   setThumbs: (open: boolean) => void;
+  setRailView: (view: RailView) => void;
+  /** A bookmark that leads to a web address asks before it opens. */
+  onWebLink: (url: string) => void;
 }
 
 /** Beside the viewer: a tool's panel when one is open, otherwise the page strip or its narrow button. */
-export function RightRail({ doc, state, dispatch, startTool, setThumbs }: RightRailProps) {
+export function RightRail({ doc, state, dispatch, startTool, setThumbs, setRailView, onWebLink }: RightRailProps) {
   const pickPage = useCallback((page: number) => dispatch({ type: "request-page", page }), [dispatch]);
   const hidePages = useCallback(() => setThumbs(false), [setThumbs]);
   const dockTool = state.dockTool;
@@ -49,6 +52,9 @@ export function RightRail({ doc, state, dispatch, startTool, setThumbs }: RightR
           current={state.currentPage}
           onPick={pickPage}
           onHide={hidePages}
+          view={state.railView}
+          onView={setRailView}
+          onWebLink={onWebLink}
         />
       );
     case "show-pages":

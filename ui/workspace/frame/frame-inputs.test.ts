@@ -45,11 +45,14 @@ describe("dropped files", () => {
 
 describe("saved layout", () => {
   it.each([
-    [{}, { railOpen: true, thumbsOpen: true }],
-    [{ railOpen: false }, { railOpen: false, thumbsOpen: true }],
-    [{ railOpen: false, thumbsOpen: false }, { railOpen: false, thumbsOpen: false }],
-    [{ railOpen: "false", thumbsOpen: 0 }, { railOpen: true, thumbsOpen: true }],
-    [{ railOpen: null, thumbsOpen: true }, { railOpen: true, thumbsOpen: true }],
+    [{}, { railOpen: true, thumbsOpen: true, railView: "pages" }],
+    [{ railOpen: false }, { railOpen: false, thumbsOpen: true, railView: "pages" }],
+    [{ railOpen: false, thumbsOpen: false }, { railOpen: false, thumbsOpen: false, railView: "pages" }],
+    [{ railOpen: "false", thumbsOpen: 0 }, { railOpen: true, thumbsOpen: true, railView: "pages" }],
+    [{ railOpen: null, thumbsOpen: true }, { railOpen: true, thumbsOpen: true, railView: "pages" }],
+    [{ railView: "bookmarks" }, { railOpen: true, thumbsOpen: true, railView: "bookmarks" }],
+    [{ railView: "Bookmarks" }, { railOpen: true, thumbsOpen: true, railView: "pages" }],
+    [{ railView: true }, { railOpen: true, thumbsOpen: true, railView: "pages" }],
   ])("%j reads as %j", (settings, layout) => {
     expect(savedLayoutOf(settings)).toEqual(layout);
   });

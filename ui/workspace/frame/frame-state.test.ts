@@ -291,12 +291,21 @@ describe("layout and view state", () => {
   });
 
   it("the saved layout applies to what the user has not changed since the start", () => {
-    expect(run([{ type: "saved-layout", railOpen: false, thumbsOpen: false }])).toMatchObject({ railOpen: false, thumbsOpen: false });
+    expect(run([{ type: "saved-layout", railOpen: false, thumbsOpen: false, railView: "bookmarks" }])).toMatchObject({
+      railOpen: false,
+      thumbsOpen: false,
+      railView: "bookmarks",
+    });
     const userShowedStrip = run([
       { type: "set-thumbs", open: true },
-      { type: "saved-layout", railOpen: false, thumbsOpen: false },
+      { type: "saved-layout", railOpen: false, thumbsOpen: false, railView: "bookmarks" },
     ]);
-    expect(userShowedStrip).toMatchObject({ railOpen: false, thumbsOpen: true });
+    expect(userShowedStrip).toMatchObject({ railOpen: false, thumbsOpen: true, railView: "bookmarks" });
+    const userChosePages = run([
+      { type: "set-rail-view", view: "pages" },
+      { type: "saved-layout", railOpen: true, thumbsOpen: true, railView: "bookmarks" },
+    ]);
+    expect(userChosePages.railView).toBe("pages");
   });
 
   it("zoom is kept in its range; each page request is new, even for the same page", () => {

@@ -19,6 +19,7 @@ export interface OneClickStatus {
 interface Touched {
   rail: boolean;
   thumbs: boolean;
+  railView: boolean;
 }
 
 /** A change the open dock made itself: the revision carrying these bytes leaves the dock open. */
@@ -26,6 +27,9 @@ export interface DockOwnChange {
   toolId: string;
   bytes: Uint8Array;
 }
+
+/** What the right rail lists beside the viewer: the page strip or the document's bookmarks. */
+export type RailView = "pages" | "bookmarks";
 
 export interface FrameState {
   dockTool: string | null;
@@ -44,6 +48,8 @@ export interface FrameState {
   categoryTab: CategoryTab;
   railOpen: boolean;
   thumbsOpen: boolean;
+  /** Saved as `railView`; bookmarks show only for a document that has them. */
+  railView: RailView;
   pendingTool: string | null;
   /** The active document's `rev` at the last check; undefined before the first. */
   lastSeenRev: number | null | undefined;
@@ -69,9 +75,10 @@ export const INITIAL_FRAME_STATE: FrameState = Object.freeze({
   categoryTab: ALL_TOOLS_TAB,
   railOpen: true,
   thumbsOpen: true,
+  railView: "pages",
   pendingTool: null,
   lastSeenRev: undefined,
-  touched: Object.freeze({ rail: false, thumbs: false }),
+  touched: Object.freeze({ rail: false, thumbs: false, railView: false }),
   nextRequestSeq: 1,
 });
 
@@ -100,7 +107,8 @@ export type FrameAction =
   | { type: "set-rail"; open: boolean }
   | { type: "set-thumbs"; open: boolean }
   /** The saved layout, read once at start; keys the user changed meanwhile keep the user's choice. */
-  | { type: "saved-layout"; railOpen: boolean; thumbsOpen: boolean };
+  | { type: "set-rail-view"; view: RailView }
+  | { type: "saved-layout"; railOpen: boolean; thumbsOpen: boolean; railView: RailView };
 
 const NOTHING_OPEN = {
   dockTool: null,
@@ -226,11 +234,14 @@ export function frameReducer(state: FrameState, action: FrameAction): FrameState
       return { ...state, railOpen: action.open, touched: { ...state.touched, rail: true } };
     case "set-thumbs":
       return { ...state, thumbsOpen: action.open, touched: { ...state.touched, thumbs: true } };
+    case "set-rail-view":
+      return { ...state, railView: action.view, touched: { ...state.touched, railView: true } };
     case "saved-layout":
       return {
         ...state,
         railOpen: state.touched.rail ? state.railOpen : action.railOpen,
         thumbsOpen: state.touched.thumbs ? state.thumbsOpen : action.thumbsOpen,
+        railView: state.touched.railView ? state.railView : action.railView,
       };
   }
 }

@@ -10,6 +10,8 @@ import { SizeButtons } from "./SizeButtons";
 import { localStorageOrNull } from "./storage";
 import { applyTheme, readTheme, type Theme } from "./theme";
 import { ThemeCards } from "./ThemeCards";
+import { openHelpCard } from "../shortcuts/help-card-state";
+import { HELP_CARD_HINT, HELP_CARD_OPEN_LABEL } from "../shortcuts/shortcut-list";
 import "./settings.css";
 
 export const DEFAULT_APP_FAILED = "Could not make Quillet the default PDF app.";
@@ -89,6 +91,15 @@ export function SettingsPanel({ onClose }: SettingsPanelProps): JSX.Element {
           </span>
         </button>
         {defaultAppFailed && <Note kind="error">{DEFAULT_APP_FAILED}</Note>}
+        <button type="button" className="settings-row" onClick={openHelpCard}>
+          <span className="settings-row__text">
+            <span className="settings-row__title">{HELP_CARD_OPEN_LABEL}</span>
+            <span className="settings-row__hint">{HELP_CARD_HINT}</span>
+          </span>
+          <span className="settings-row__arrow" aria-hidden="true">
+            {SETTINGS_TEXT.defaultAppArrow}
+          </span>
+        </button>
         <button type="button" className="settings-row" role="switch" aria-checked={usage} onClick={flipUsage}>
           <span className="settings-row__text">
             <span className="settings-row__title">{SETTINGS_TEXT.usage}</span>

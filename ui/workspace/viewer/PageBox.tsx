@@ -1,8 +1,9 @@
 import { memo, type ReactNode } from "react";
-import type { DrawnPage, PageRenderer } from "../../engine";
+import type { DrawnPage, LinkActions, PageRenderer } from "../../engine";
 import { Spinner } from "../tool-kit";
 import type { PagePictures } from "./page-pictures";
 import { PictureCanvas } from "./PictureCanvas";
+import { ReadingLayers } from "./ReadingLayers";
 import type { RenderScheduler } from "./render-scheduler";
 import { usePagePicture } from "./use-page-picture";
 import { pageFailedText, pageImageAlt, pageLoadingText } from "./viewer-texts";
@@ -22,13 +23,17 @@ export interface PageBoxProps {
   /** Wait before asking for a drawing, so pages that only fly past are not drawn. */
   delayMs: number;
   overlay: ReactNode;
+  /** Where links lead; with it the page gets its selectable text and its links, without it neither. */
+  links?: LinkActions | null;
+  /** Displayed pixels per point, for the text and links. */
+  scale?: number;
 }
 
 /**
  * One page of the column, mounted only while it is near the view. It shows the page's held
  * picture at once, or draws it; the picture is scaled to the box, so zooming shows it at once.
  */
-export const PageBox = memo(function PageBox({ renderer, pictures, scheduler, index, top, width, height, drawWidth, priority, delayMs, overlay }: PageBoxProps) {
+export const PageBox = memo(function PageBox({ renderer, pictures, scheduler, index, top, width, height, drawWidth, priority, delayMs, overlay, links = null, scale = 1 }: PageBoxProps) {
   const state = usePagePicture({ renderer, pictures, scheduler, kind: "page", index, width: drawWidth, priority, delayMs });
   const picture = state.kind === "failed" ? null : state.picture;
 
@@ -42,6 +47,7 @@ export const PageBox = memo(function PageBox({ renderer, pictures, scheduler, in
         </div>
       )}
       {state.kind === "failed" && <div className="page-box__status page-box__status--failed">{pageFailedText(index)}</div>}
+      {links && renderer.reading && <ReadingLayers reading={renderer.reading} index={index} scale={scale} links={links} delayMs={delayMs} />}
       {overlay != null && <div className="page-box__overlay">{overlay}</div>}
     </div>
   );

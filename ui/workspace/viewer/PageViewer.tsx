@@ -1,4 +1,5 @@
 import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode, type RefObject } from "react";
+import type { LinkActions } from "../../engine";
 import type { OpenDocument } from "../documents";
 import {
   availableWidth,
@@ -17,6 +18,10 @@ import { anchorAt, scrollTopFor, smoothScrollStart } from "./scroll-anchor";
 import { renderSchedulerFor, screenPicturesFor } from "./screen-pictures";
 import { useNearPages } from "./use-near-pages";
 import { XfaNotice } from "./XfaNotice";
+import { anyModalOpen } from "../dialogs/modal-stack";
+import { focusPlaceOf, scrollCommand, scrollTarget } from "../shortcuts/keymap";
+import { pointerAnchorAt, scrollForPointerAnchor, wheelZoomSteps, type PointerAnchor } from "./pointer-zoom";
+import { zoomIn, zoomOut } from "./zoom";
 import "./viewer.css";
 
 export interface PageViewerProps {
@@ -29,6 +34,13 @@ export interface PageViewerProps {
   onPageCount: (count: number) => void;
   /** What to lay over one page, in that page's displayed pixels. */
   renderOverlay?: (index: number, width: number, height: number) => ReactNode;
+  /**
+   * Where links lead. With it, pages carry their selectable text and their links; without it
+   * (views whose tools own the pointer) they are pictures only.
+   */
+  links?: LinkActions | null;
+  /** Ctrl+wheel asks for a new zoom here; without it the wheel only scrolls. */
+  onZoom?: (zoom: number) => void;
 }
 
 /** The scroller's inner width, re-measured on every resize; null until first measured. */
@@ -45,31 +57,105 @@ function useInnerWidth(ref: RefObject<HTMLElement | null>): number | null {
   return width;
 }
 
-/** Keeps the reading position on the same page when the pages change size (zoom, resize). */
-function useKeptPosition(scroller: RefObject<HTMLElement | null>, layout: ColumnLayout): void {
+/**
+ * Keeps the reading position on the same page when the pages change size (zoom, resize); a
+ * zoom with the wheel keeps the point under the pointer instead.
+ */
+function useKeptPosition(scroller: RefObject<HTMLElement | null>, layout: ColumnLayout, pointer: RefObject<PointerAnchor | null>): void {
   const previous = useRef<ColumnLayout | null>(null);
   useLayoutEffect(() => {
     const element = scroller.current;
     const before = previous.current;
     previous.current = layout;
+    const around = pointer.current;
+    pointer.current = null;
     if (!element || !before || before.boxes.length !== layout.boxes.length) return;
-    if (before.boxes[0]?.width === layout.boxes[0]?.width) return;
+    const width = layout.boxes[0]?.width;
+    if (before.boxes[0]?.width === width) return;
+    if (around && width !== undefined) {
+      const target = scrollForPointerAnchor(around, layout.boxes, width, element.clientWidth);
+      element.scrollTop = target.top;
+      element.scrollLeft = target.left;
+      return;
+    }
     const anchor = anchorAt(before.boxes, element.scrollTop);
     if (anchor) element.scrollTop = scrollTopFor(anchor, layout.boxes);
-  }, [scroller, layout]);
+  }, [scroller, layout, pointer]);
+}
+
+/** Ctrl+wheel (and a touchpad's pinch, which arrives as one) zooms in the toolbar's steps. */
+function useWheelZoom(
+  scroller: RefObject<HTMLElement | null>,
+  pointer: RefObject<PointerAnchor | null>,
+  current: { zoom: number; layout: ColumnLayout; onZoom?: (zoom: number) => void },
+): void {
+  const latest = useRef(current);
+  latest.current = current;
+  useEffect(() => {
+    const element = scroller.current;
+    if (!element) return;
+    let gathered = 0;
+    const onWheel = (event: WheelEvent) => {
+      const { zoom, layout, onZoom } = latest.current;
+      if (!(event.ctrlKey || event.metaKey) || !onZoom) return;
+      event.preventDefault();
+      const { steps, rest } = wheelZoomSteps(gathered, event.deltaY, event.deltaMode);
+      gathered = rest;
+      if (steps === 0) return;
+      let next = zoom;
+      for (let i = 0; i < Math.abs(steps); i++) next = steps > 0 ? zoomIn(next) : zoomOut(next);
+      if (next === zoom) return;
+      const bounds = element.getBoundingClientRect();
+      const width = layout.boxes[0]?.width ?? 0;
+      pointer.current = pointerAnchorAt(
+        layout.boxes,
+        width,
+        { top: element.scrollTop, left: element.scrollLeft, width: element.clientWidth },
+        event.clientX - bounds.left,
+        event.clientY - bounds.top,
+      );
+      onZoom(next);
+    };
+    element.addEventListener("wheel", onWheel, { passive: false });
+    return () => element.removeEventListener("wheel", onWheel);
+  }, [scroller, pointer]);
+}
+
+/** Home, End, the page keys, Space and the arrows scroll the pages when no field or control takes them. */
+function useScrollKeys(scroller: RefObject<HTMLElement | null>): void {
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      const element = scroller.current;
+      if (!element || event.defaultPrevented || anyModalOpen()) return;
+      const command = scrollCommand(event, focusPlaceOf(document.activeElement));
+      if (command === null) return;
+      event.preventDefault();
+      const target = scrollTarget(command, {
+        top: element.scrollTop,
+        left: element.scrollLeft,
+        height: element.clientHeight,
+        width: element.clientWidth,
+        scrollHeight: element.scrollHeight,
+        scrollWidth: element.scrollWidth,
+      });
+      element.scrollTo({ top: target.top, left: target.left });
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [scroller]);
 }
 
 const NO_BOXES: ColumnLayout["boxes"] = [];
+
+/** How long a requested smooth scroll may take before it is finished at once. */
+const SMOOTH_SCROLL_GRACE_MS = 900;
 
 /**
  * The pages of the active document, one below the other. The column has its full height from
  * the start, but only the boxes near the view are mounted, and each is drawn while it stays
  * there. Memoised: the frame redraws on every page change, the column need not.
  */
-/** How long a requested smooth scroll may take before it is finished at once. */
-const SMOOTH_SCROLL_GRACE_MS = 900;
-
-export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, onPageChange, onPageCount, renderOverlay }: PageViewerProps) {
+export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, onPageChange, onPageCount, renderOverlay, onZoom, links = null }: PageViewerProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const innerWidth = useInnerWidth(scroller);
   const { renderer, rev } = doc;
@@ -78,7 +164,10 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
   const pageWidth = pageDisplayWidth(availableWidth(innerWidth), zoom);
   const drawWidth = pageDrawWidth(pageWidth, window.devicePixelRatio);
   const layout = useMemo(() => layoutColumn(renderer.meta, pageWidth), [renderer, pageWidth]);
-  useKeptPosition(scroller, layout);
+  const pointer = useRef<PointerAnchor | null>(null);
+  useKeptPosition(scroller, layout, pointer);
+  useWheelZoom(scroller, pointer, { zoom, layout, onZoom });
+  useScrollKeys(scroller);
 
   // Reported before the first paint, so the toolbar never shows another document's count.
   const pageCount = renderer.meta.length;
@@ -147,6 +236,8 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
                 priority={distance}
                 delayMs={scrolled.current && distance > 0 ? SCROLL_SETTLE_MS : scrolled.current ? SCROLL_SETTLE_MS / 2 : 0}
                 overlay={renderOverlay ? renderOverlay(box.index, box.width, box.height) : null}
+                links={links}
+                scale={box.width / (renderer.meta[box.index]?.wPt || box.width)}
               />
             );
           })}

@@ -28,3 +28,11 @@ export const SAVE_AS_LABEL = "Save as…";
 export const SAVED_LABEL = "Saved ✓";
 /** How long "Saved ✓" stays before the button reads "Save as…" again. */
 export const SAVED_LABEL_MS = 1600;
+
+export const WEB_LINK_TITLE = "Open link";
+export const WEB_LINK_FAILED = "Could not open the link.";
+
+/** The one-line question before a web link opens, naming the address. */
+export function webLinkQuestion(url: string): string {
+  return `Open “${url}” in your browser?`;
+}

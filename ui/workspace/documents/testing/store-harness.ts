@@ -65,6 +65,7 @@ export function makeStoreHarness(): StoreHarness {
         width: renderer.width,
         render: (index, w) => renderer.render(index, w),
         draw: (index, w, signal) => renderer.draw(index, w, signal),
+        reading: renderer.reading,
         destroy() {
           tracked.destroyed = true;
           renderer.destroy();
@@ -85,6 +86,10 @@ export function makeStoreHarness(): StoreHarness {
       if (harness.nextSaveName === null) return null;
       if (harness.failWrites) throw "Could not save the file.";
       return harness.writeFile(harness.nextSaveName, bytes);
+    },
+    async writeBytes(file, bytes) {
+      if (harness.failWrites) throw "Could not save the file.";
+      writeFileSync(file, bytes);
     },
     addRecent(entry) {
       if (harness.failRecents) throw new Error("settings are read-only");

@@ -1,11 +1,11 @@
 import { useCallback, useEffect, type Dispatch } from "react";
 import { mergeSettings, readSettings } from "../../../host";
 import type { CategoryTab } from "../../catalogue/category-tabs";
-import type { FrameAction, FrameState } from "../frame-state";
+import type { FrameAction, FrameState, RailView } from "../frame-state";
 import { savedLayoutOf } from "../saved-layout";
 
-function remember(key: "railOpen" | "thumbsOpen", open: boolean): void {
-  mergeSettings({ [key]: open }).catch((error: unknown) =>
+function remember(key: "railOpen" | "thumbsOpen" | "railView", value: boolean | RailView): void {
+  mergeSettings({ [key]: value }).catch((error: unknown) =>
     console.error("[handled error] could not remember the layout", error),
   );
 }
@@ -13,6 +13,7 @@ function remember(key: "railOpen" | "thumbsOpen", open: boolean): void {
 export interface LayoutActions {
   setRail(open: boolean): void;
   setThumbs(open: boolean): void;
+  setRailView(view: RailView): void;
   chooseCategory(tab: CategoryTab): void;
 }
 
@@ -45,6 +46,13 @@ export function useSavedLayout(state: Pick<FrameState, "railOpen">, dispatch: Di
     },
     [dispatch],
   );
+  const setRailView = useCallback(
+    (view: RailView) => {
+      dispatch({ type: "set-rail-view", view });
+      remember("railView", view);
+    },
+    [dispatch],
+  );
   const railOpen = state.railOpen;
   const chooseCategory = useCallback(
     (tab: CategoryTab) => {
@@ -53,5 +61,5 @@ export function useSavedLayout(state: Pick<FrameState, "railOpen">, dispatch: Di
     },
     [dispatch, railOpen],
   );
-  return { setRail, setThumbs, chooseCategory };
+  return { setRail, setThumbs, setRailView, chooseCategory };
 }
