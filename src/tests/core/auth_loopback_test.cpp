@@ -150,6 +150,9 @@ TEST(AuthLoopback, TheCallbackHeaderEndsTheListenerWithExactlyOneEvent) {
         ASSERT_TRUE(response);
         EXPECT_EQ(*response, "") << "no answer on the reporting connection";
         EXPECT_EQ(callbacks.wait_for(1, 2s), std::vector<std::string>{address}) << path;
+        // The event goes out just before the listening socket closes.
+        const auto until = Clock::now() + 2s;
+        while (!refused(port) && Clock::now() < until) std::this_thread::sleep_for(10ms);
         EXPECT_TRUE(refused(port)) << "a second callback finds nobody listening";
         EXPECT_EQ(callbacks.wait_for(2, 100ms).size(), 1u);
     }
