@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { repoRoot } from "./app.mjs";
 
-export const serviceBinary = process.env.QUILLET_SERVICE_BINARY ?? path.join(repoRoot, "build/service/quillet-service");
+export const serviceBinary = process.env.QUILLET_SERVICE_BINARY ?? path.join(repoRoot, "build/quillet-service");
 
 function waitForLine(child, pattern, what, timeout = 20000) {
   return new Promise((resolve, reject) => {
