@@ -18,7 +18,8 @@ APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev
   libsodium-dev libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev)
 # Tests only.
 APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
-  chromium qpdf poppler-utils minisign wrk curl)
+  chromium qpdf poppler-utils minisign wrk curl
+  dbus gnome-keyring libsecret-tools)
 # Benchmarks only: the command-line tools the picture tools are measured against.
 APT_BENCH=(time ghostscript img2pdf imagemagick)
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/account_commands.h"
 #include "core/asset_table.h"
 #include "core/command_dispatcher.h"
 #include "core/content_policy.h"
@@ -17,6 +18,7 @@
 #include "core/host_environment.h"
 #include "core/json_text.h"
 #include "core/path_text.h"
+#include "core/service_addresses.h"
 #include "core/single_instance.h"
 #include "core/usage_ping.h"
 #include "core/user_dirs.h"
@@ -25,6 +27,7 @@
 #include "platform/linux/automation.h"
 #include "platform/linux/crash_recovery.h"
 #include "platform/linux/event_channel.h"
+#include "platform/linux/event_relay.h"
 #include "platform/linux/file_dialogs.h"
 #include "platform/linux/file_drop.h"
 #include "platform/linux/file_handoff_service.h"
@@ -32,7 +35,9 @@
 #include "platform/linux/history_reset.h"
 #include "platform/linux/ipc_router.h"
 #include "platform/linux/launch_watcher.h"
+#include "platform/linux/network_watch.h"
 #include "platform/linux/protocol/web_extension_location.h"
+#include "platform/linux/secret_vault.h"
 #include "platform/linux/shell_operations.h"
 #include "platform/linux/web_view_setup.h"
 #include "platform/linux/window_drag.h"
@@ -120,8 +125,17 @@ int main(int argc, char** argv) {
     const std::string history_root = core::history_root_from_process();
     core::HistoryFiles::remove_stale_runs(history_root);
     core::HistoryFiles history(history_root);
-    core::CommandDispatcher dispatcher(environment, desktop, core::usage_ping_starter(environment.install_id_dir));
+    core::CommandDispatcher dispatcher(environment, desktop, core::usage_ping_starter(environment.install_id_dir, {{}, environment.config_dir}));
     core::register_history_commands(dispatcher, history, dispatcher.handoffs());
+    // Accounts: the session token in the desktop's secret store (memory when none answers),
+    // the network state, and the browser sign-in loopback whose callback arrives on its own
+    // thread and reaches the interface through the main loop.
+    core::SessionTokenStore session_tokens(platform::make_secret_service_vault());
+    platform::NetworkWatch network([&](bool available) {
+        if (events) events->emit("network-changed", available ? "true" : "false");
+    });
+    core::register_account_commands(dispatcher, {session_tokens, [&network] { return network.available(); },
+                                                 platform::main_loop_event_sink([&] { return events.get(); })});
     platform::IpcRouter router(dispatcher);
 
     // 3. The window `main` and the web view showing index.html.
@@ -133,8 +147,11 @@ int main(int argc, char** argv) {
     WebKitWebContext* context = platform::create_web_context();
     std::unique_ptr<platform::Automation> automation_support;
     if (automation) automation_support = std::make_unique<platform::Automation>(context);
-    platform::AppScheme scheme(assets, core::content_security_policy({platform::bootstrap_script_csp_source()}),
-                               router);
+    auto policy = [config_dir = environment.config_dir] {
+        return core::content_security_policy({platform::bootstrap_script_csp_source()},
+                                             core::load_service_addresses(config_dir).api_base_url);
+    };
+    platform::AppScheme scheme(assets, policy, router);
     scheme.register_on(context);
     // The extension only speeds file bytes up; without it they travel through the scheme.
     if (!(automation && has_flag(argc, argv, kPlainFilesFlag))) {

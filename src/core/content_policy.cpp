@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "product_info.h"
-#include "url_rules.h"
+#include "service_addresses.h"
 
 namespace quillet::core {
 namespace {
@@ -29,17 +29,17 @@ bool is_hash_source(std::string_view source) {
     return false;
 }
 
-std::string connect_sources() {
+std::string connect_sources(std::string_view api_base_url) {
     std::string sources = "'self' ipc: ";
     sources += product::kAppOrigin;
-    if (auto api = origin_of(product::kApiBaseUrl)) sources += " " + *api;
+    if (auto api = service_origin_of(api_base_url)) sources += " " + *api;
     sources += std::string(" https://*.") + product::kStorageHost;
     return sources;
 }
 
 }  // namespace
 
-std::string content_security_policy(const std::vector<std::string>& extra_script_hashes) {
+std::string content_security_policy(const std::vector<std::string>& extra_script_hashes, std::string_view api_base_url) {
     std::string script_sources = "'self' 'wasm-unsafe-eval'";
     for (const auto& hash : extra_script_hashes) {
         if (is_hash_source(hash)) script_sources += " " + hash;
@@ -51,7 +51,7 @@ std::string content_security_policy(const std::vector<std::string>& extra_script
         {"img-src", "'self' data: blob:"},
         {"worker-src", "'self' blob:"},
         {"font-src", "'self' data:"},
-        {"connect-src", connect_sources()},
+        {"connect-src", connect_sources(api_base_url)},
         {"object-src", "'none'"},
         {"base-uri", "'self'"},
         {"frame-ancestors", "'none'"},

@@ -15,6 +15,7 @@
 #include "install_id.h"
 #include "json_text.h"
 #include "product_info.h"
+#include "service_addresses.h"
 
 namespace quillet::core {
 namespace {
@@ -112,15 +113,16 @@ std::string usage_ping_body(std::string_view app_version, std::string_view insta
     return to_json_text(body);
 }
 
-std::string default_usage_ping_url() {
-    return std::string(product::kApiBaseUrl) + product::kTelemetryPath;
+std::string usage_ping_url(const UsagePingTarget& target) {
+    if (!target.url.empty()) return target.url;
+    return usage_ping_url_for(load_service_addresses(target.settings_dir));
 }
 
 void send_usage_ping(const UsagePingTarget& target, const std::string& install_id_dir) {
     try {
         const std::string install_id = get_install_id(install_id_dir);
         const std::string body = usage_ping_body(product::kVersion, install_id, current_os_facts());
-        post_json(target.url.empty() ? default_usage_ping_url() : target.url, body);
+        post_json(usage_ping_url(target), body);
     } catch (...) {
         // Out of memory or a library surprise: the ping is best effort and simply not sent.
     }

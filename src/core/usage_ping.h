@@ -3,6 +3,7 @@
 // own, whose outcome nobody waits for. Whether a ping is due is the interface's decision.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,14 @@ inline constexpr std::chrono::seconds kUsagePingTimeLimit{6};
 
 // Where the ping goes. Tests point it at a local server.
 struct UsagePingTarget {
-    std::string url;  // empty: the product's API base URL followed by the telemetry path
+    // Empty: the telemetry path on the origin of the effective API base URL, read from
+    // client.json in `settings_dir` when the ping is sent (the built-in one without it).
+    std::string url;
+    std::optional<std::string> settings_dir;
 };
 
-// The product's own address for the ping.
-std::string default_usage_ping_url();
+// The address the ping goes to for `target`.
+std::string usage_ping_url(const UsagePingTarget& target);
 
 // Gets (and on the first ping creates) the install id in `install_id_dir`, then POSTs the
 // body to the target. Blocks for at most kUsagePingTimeLimit plus the id's file work.

@@ -32,5 +32,7 @@ export {
   startWindowDrag,
   toggleMaximizeWindow,
 } from "./window";
+export { networkOnline, onNetworkChanged, sessionToken } from "./account";
+export type { StoredToken } from "./account";
 export { setHostTransport } from "./transport";
 export type { HostTransport } from "./transport";

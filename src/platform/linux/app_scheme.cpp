@@ -57,7 +57,7 @@ std::optional<std::string> read_body(WebKitURISchemeRequest* request) {
 
 }  // namespace
 
-AppScheme::AppScheme(const core::AssetTable& assets, std::string content_security_policy, IpcHandler& ipc)
+AppScheme::AppScheme(const core::AssetTable& assets, PolicySource content_security_policy, IpcHandler& ipc)
     : assets_(assets), content_security_policy_(std::move(content_security_policy)), ipc_(ipc) {}
 
 void AppScheme::register_on(WebKitWebContext* context) {
@@ -86,7 +86,7 @@ void AppScheme::serve_asset(WebKitURISchemeRequest* request) {
     const char* path = webkit_uri_scheme_request_get_path(request);
     if (auto page = host_page(path ? path : "")) {
         std::vector<ResponseHeader> headers = {{"Content-Type", page->mime_type}, {"Cache-Control", "no-cache"}};
-        if (page->is_html()) headers.push_back({"Content-Security-Policy", content_security_policy_});
+        if (page->is_html()) headers.push_back({"Content-Security-Policy", content_security_policy_()});
         finish_scheme_request(request, 200, std::move(page->body), headers);
         return;
     }
@@ -97,7 +97,7 @@ void AppScheme::serve_asset(WebKitURISchemeRequest* request) {
         return;
     }
     std::vector<ResponseHeader> headers = {{"Content-Type", asset->mime_type}, {"Cache-Control", "no-cache"}};
-    if (asset->is_html()) headers.push_back({"Content-Security-Policy", content_security_policy_});
+    if (asset->is_html()) headers.push_back({"Content-Security-Policy", content_security_policy_()});
     finish_scheme_request(request, 200, std::move(asset->body), headers);
 }
 

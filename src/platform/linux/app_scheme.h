@@ -3,6 +3,7 @@
 // quillet://app/__ipc/<command> carry host commands, answered only for our own view.
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <string>
 
 #include "core/asset_table.h"
@@ -19,7 +20,10 @@ public:
 
 class AppScheme {
 public:
-    AppScheme(const core::AssetTable& assets, std::string content_security_policy, IpcHandler& ipc);
+    // The policy is asked for each HTML document served, so that it follows the service
+    // address in the settings file as the page is loaded.
+    using PolicySource = std::function<std::string()>;
+    AppScheme(const core::AssetTable& assets, PolicySource content_security_policy, IpcHandler& ipc);
     AppScheme(const AppScheme&) = delete;
     AppScheme& operator=(const AppScheme&) = delete;
 
@@ -35,7 +39,7 @@ private:
     void serve_ipc(WebKitURISchemeRequest* request, const std::string& command);
 
     const core::AssetTable& assets_;
-    std::string content_security_policy_;
+    PolicySource content_security_policy_;
     IpcHandler& ipc_;
     WebKitWebView* app_view_ = nullptr;
 };

@@ -12,7 +12,7 @@ constexpr const char* kPolicy =
     "img-src 'self' data: blob:; "
     "worker-src 'self' blob:; "
     "font-src 'self' data:; "
-    "connect-src 'self' ipc: quillet://app https://api.quilletpdf.com https://*.quilletstorage.com; "
+    "connect-src 'self' ipc: quillet://app http://127.0.0.1:8787 https://*.quilletstorage.com; "
     "object-src 'none'; "
     "base-uri 'self'; "
     "frame-ancestors 'none'";
@@ -38,6 +38,27 @@ TEST(ContentSecurityPolicy, DropsAnythingThatIsNotAHashSource) {
         "'md5-abc'",
     };
     EXPECT_EQ(content_security_policy(bad), kPolicy);
+}
+
+// The interface may talk to the service the user chose, and to nothing that an address in
+// the settings file could smuggle in.
+TEST(ContentSecurityPolicy, ConnectsToTheEffectiveServiceOriginOnly) {
+    const struct {
+        const char* api_base_url;
+        const char* connect_src;
+    } cases[] = {
+        {"https://pdf.example.org/api", "'self' ipc: quillet://app https://pdf.example.org https://*.quilletstorage.com"},
+        {"HTTPS://PDF.Example.org:8443/api", "'self' ipc: quillet://app https://pdf.example.org:8443 https://*.quilletstorage.com"},
+        {"http://[::1]:8787/api", "'self' ipc: quillet://app http://[::1]:8787 https://*.quilletstorage.com"},
+        {"https://a.example; script-src *", "'self' ipc: quillet://app https://*.quilletstorage.com"},
+        {"http://pdf.example.org/api", "'self' ipc: quillet://app https://*.quilletstorage.com"},
+        {"", "'self' ipc: quillet://app https://*.quilletstorage.com"},
+    };
+    for (const auto& c : cases) {
+        const std::string policy = content_security_policy({}, c.api_base_url);
+        EXPECT_NE(policy.find(std::string("; connect-src ") + c.connect_src + "; object-src"), std::string::npos)
+            << c.api_base_url << " gave " << policy;
+    }
 }
 
 TEST(MimeTypeForPath, ServedFileTypes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,7 @@ double seconds_since(Clock::time_point start, Clock::time_point end = Clock::now
 }
 
 UsagePingTarget target_on(const LocalHttpServer& server) {
-    return {server.origin() + product::kTelemetryPath};
+    return {server.origin() + product::kTelemetryPath, std::nullopt};
 }
 
 // The first line a program prints, without its line end.
@@ -96,9 +97,44 @@ TEST(CurrentOsFacts, AgreesWithWhatTheSystemReports) {
     EXPECT_EQ(release.rfind(facts.os_version, 0), 0u) << facts.os_version << " is not where " << release << " starts";
 }
 
-TEST(DefaultUsagePingUrl, IsTheTelemetryPathOnTheServiceOverTls) {
-    EXPECT_EQ(default_usage_ping_url(), std::string(product::kApiBaseUrl) + "/api/public/telemetry/ping");
-    EXPECT_EQ(default_usage_ping_url().rfind("https://", 0), 0u);
+TEST(UsagePingUrl, IsTheTelemetryPathOnTheEffectiveServiceOrigin) {
+    TempDir temp;
+    const std::string folder = temp / "config";
+    const struct {
+        const char* settings;  // client.json; nullptr: no file
+        const char* expected;
+    } cases[] = {
+        {nullptr, "http://127.0.0.1:8787/api/public/telemetry/ping"},
+        {R"({"apiBaseUrl":"https://pdf.example.org/api"})", "https://pdf.example.org/api/public/telemetry/ping"},
+        {R"({"apiBaseUrl":"http://localhost:9000/api"})", "http://localhost:9000/api/public/telemetry/ping"},
+        // Plain http to another machine would send the install id in the clear: the default.
+        {R"({"apiBaseUrl":"http://pdf.example.org/api"})", "http://127.0.0.1:8787/api/public/telemetry/ping"},
+        {R"({"apiBaseUrl":"ftp://pdf.example.org/api"})", "http://127.0.0.1:8787/api/public/telemetry/ping"},
+        {"{broken", "http://127.0.0.1:8787/api/public/telemetry/ping"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        if (c.settings) {
+            std::filesystem::create_directories(folder);
+            testing::write_text(folder + "/client.json", c.settings);
+        }
+        EXPECT_EQ(usage_ping_url({{}, folder}), c.expected) << (c.settings ? c.settings : "no file");
+    }
+    EXPECT_EQ(usage_ping_url({"http://127.0.0.1:1/x", folder}), "http://127.0.0.1:1/x") << "a set url wins";
+}
+
+TEST(SendUsagePing, GoesToTheServiceNamedInTheSettingsFile) {
+    TempDir temp;
+    LocalHttpServer server(LocalHttpServer::Behaviour::Answer);
+    const std::string settings = temp / "config";
+    std::filesystem::create_directories(settings);
+    testing::write_text(settings + "/client.json", R"({"apiBaseUrl":")" + server.origin() + R"(/api"})");
+
+    send_usage_ping({{}, settings}, temp / "data");
+
+    const auto requests = server.wait_for_requests(1, 5s);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].request_line, "POST /api/public/telemetry/ping HTTP/1.1");
 }
 
 TEST(SendUsagePing, PostsTheBodyAsJsonWithNothingElse) {
@@ -188,7 +224,8 @@ TEST(SendUsagePing, AnyAnswerIsIgnoredAndRedirectsAreNotFollowed) {
 TEST(SendUsagePing, RefusedConnectionEndsQuicklyAndQuietly) {
     TempDir temp;
     const UsagePingTarget target{"http://127.0.0.1:" + std::to_string(testing::unused_local_port()) +
-                                 product::kTelemetryPath};
+                                 product::kTelemetryPath,
+                                 std::nullopt};
     const auto start = Clock::now();
     send_usage_ping(target, temp.path());
     EXPECT_LT(seconds_since(start), 2.0);

@@ -61,7 +61,7 @@ TEST(SendUsagePingOverTls, RefusesACertificateNoAuthorityVouchesFor) {
     ASSERT_TRUE(wait_until_file_contains(out, "ACCEPT", 10s)) << read_text(err);
 
     const auto start = std::chrono::steady_clock::now();
-    send_usage_ping({"https://127.0.0.1:" + std::to_string(port) + product::kTelemetryPath}, temp / "id");
+    send_usage_ping({"https://127.0.0.1:" + std::to_string(port) + product::kTelemetryPath, std::nullopt}, temp / "id");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the handshake should fail at once";
 
     ASSERT_TRUE(server->wait(5s).has_value()) << "the server saw no connection";

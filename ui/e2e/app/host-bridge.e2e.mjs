@@ -113,3 +113,32 @@ test("the version and the zoom factor go through the shell", async (t) => {
   assert.equal(version, host.state.version);
   assert.equal(host.state.zoom, 1.15);
 });
+
+test("the session token and network state go through the host, never into the settings file", async (t) => {
+  const { page, host } = await harness.open(t, { tokenPersistent: false, online: false });
+  const seen = await page.evaluate(async () => {
+    const bridge = window.__quilletTest.host;
+    const changes = [];
+    await bridge.onNetworkChanged((online) => changes.push(online));
+    window.__networkChanges = changes;
+    return {
+      before: await bridge.sessionToken.get(),
+      stored: await bridge.sessionToken.set("tok-123"),
+      after: await bridge.sessionToken.get(),
+      online: await bridge.networkOnline(),
+    };
+  });
+  assert.deepEqual(seen, {
+    before: { token: null, persistent: false },
+    stored: { persistent: false },
+    after: { token: "tok-123", persistent: false },
+    online: false,
+  });
+  assert.equal(host.state.sessionToken, "tok-123");
+  await assert.rejects(readFile(host.settingsFile, "utf8"), { code: "ENOENT" });
+
+  await host.emit("network-changed", true);
+  assert.deepEqual(await page.evaluate(() => window.__networkChanges), [true]);
+  await page.evaluate(() => window.__quilletTest.host.sessionToken.clear());
+  assert.equal(host.state.sessionToken, null);
+});

@@ -2,8 +2,13 @@
 // buttons and the Ctrl keys, the default-app row, the usage switch, the About card and the
 // licence viewer, against the fake host.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { after, test } from "node:test";
+import { productConfigPath } from "../support/paths.mjs";
 import { createHomePages } from "./support/home-page.mjs";
+
+// The built-in website address (the local service unless the product says otherwise).
+const websiteUrl = JSON.parse(readFileSync(productConfigPath, "utf8")).websiteUrl.replace(/\/+$/, "");
 
 const pages = createHomePages();
 after(() => pages.close());
@@ -163,7 +168,7 @@ test("About: the version from the shell, the website links, and the licence view
   await host.waitForCommand("open_url", { count: 2 });
   assert.deepEqual(
     host.calls.filter((call) => call.command === "open_url").map((call) => call.args.url),
-    ["https://quilletpdf.com/terms", "https://quilletpdf.com/privacy"],
+    [`${websiteUrl}/terms`, `${websiteUrl}/privacy`],
   );
 
   await panel.getByRole("button", { name: "Licenses" }).click();

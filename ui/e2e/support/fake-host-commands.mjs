@@ -60,8 +60,8 @@ export function settingsPathIn(dir) {
 }
 
 /**
- * The host's file, settings and desktop commands. `state` holds the test's choices
- * (startupFile, loopbackPort) and what was recorded.
+ * The host's file, settings, desktop and account commands. `state` holds the test's choices
+ * (startupFile, loopbackPort, sessionToken, tokenPersistent, online) and what was recorded.
  */
 export const fileCommands = {
   async read_file(args) {
@@ -161,6 +161,26 @@ export const fileCommands = {
   start_auth_loopback(_args, _raw, state) {
     if (typeof state.loopbackPort !== "number") throw new CommandError("Could not start sign-in. Please try again.");
     return { json: state.loopbackPort };
+  },
+
+  // The session token: in the test's state, as the host keeps it in the secret store (or,
+  // with tokenPersistent false, in memory for this run only). Never written to a file.
+  session_token_get(_args, _raw, state) {
+    return { json: { token: state.sessionToken ?? null, persistent: state.tokenPersistent !== false } };
+  },
+
+  session_token_set(args, _raw, state) {
+    state.sessionToken = need("session_token_set", args, "token", "string");
+    return { json: { persistent: state.tokenPersistent !== false } };
+  },
+
+  session_token_clear(_args, _raw, state) {
+    state.sessionToken = null;
+    return { json: null };
+  },
+
+  network_online(_args, _raw, state) {
+    return { json: state.online !== false };
   },
 
   app_build(_args, _raw, state) {

@@ -1,0 +1,151 @@
+// The real app with the real service: the service address from the settings file (content
+// security policy), starting while the service is down, and the session token kept in the
+// desktop's Secret Service across a restart, never in a file in the clear.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { launchApp, makeHome } from "./lib/app.mjs";
+import { hasKeyringPrograms, serviceBinary, startKeyring, startService, unusedPort } from "./lib/service.mjs";
+
+const needsService = { skip: existsSync(serviceBinary) ? false : `the service is not built (${serviceBinary})` };
+const needsKeyring = { skip: hasKeyringPrograms() ? false : "dbus-daemon or gnome-keyring-daemon is missing (Debian: dbus, gnome-keyring)" };
+
+function pointAt(home, origin) {
+  const folder = path.join(home.config, "com.quillet.pdf");
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(
+    path.join(folder, "client.json"),
+    JSON.stringify({ apiBaseUrl: `${origin}/api`, websiteUrl: origin, updateManifestUrl: `${origin}/dl/pdf/latest.json` }),
+  );
+}
+
+// Whether the system has a default route, which is what GIO's network monitor reports as
+// "network available".
+function hasDefaultRoute() {
+  const v4 = readFileSync("/proc/net/route", "utf8").split("\n").slice(1).some((line) => line.split(/\s+/)[1] === "00000000");
+  let v6 = false;
+  try {
+    v6 = readFileSync("/proc/net/ipv6_route", "utf8").split("\n").some((line) => /^0{32} 00 /.test(line) && !/ lo$/.test(line.trim()));
+  } catch {
+    // no IPv6
+  }
+  return v4 || v6;
+}
+
+// A fetch from the page: its status, or how it failed (a refused connection, or the
+// content security policy).
+const fetchFromPage = `
+  const [url, done] = arguments;
+  let blocked = false;
+  const onViolation = (event) => { if (event.blockedURI.startsWith(url.slice(0, 20))) blocked = true; };
+  document.addEventListener("securitypolicyviolation", onViolation);
+  fetch(url).then(
+    (response) => done({ status: response.status }),
+    () => setTimeout(() => { document.removeEventListener("securitypolicyviolation", onViolation); done({ failed: true, blocked }); }, 200),
+  );`;
+
+test("the app talks to the service named in its settings file, and to no other", needsService, async () => {
+  const service = await startService();
+  const home = makeHome();
+  pointAt(home, service.origin);
+  const app = await launchApp({ home });
+  try {
+    const me = await app.session.executeAsync(fetchFromPage, `${service.origin}/api/auth/me`);
+    assert.deepEqual(me, { status: 401 }, "the service answers: signed out");
+    const other = `http://127.0.0.1:${await unusedPort()}/api/auth/me`;
+    assert.deepEqual(await app.session.executeAsync(fetchFromPage, other), { failed: true, blocked: true });
+  } finally {
+    await app.quit();
+    await service.stop();
+  }
+});
+
+test("the app starts while its service is down and reports the platform's network state", needsService, async () => {
+  const service = await startService();
+  const origin = service.origin;
+  await service.stop();
+  const home = makeHome();
+  pointAt(home, origin);
+  const app = await launchApp({ home });
+  try {
+    const online = await app.session.executeAsync("const done = arguments[0]; window.__quilletTest.host.networkOnline().then(done);");
+    assert.equal(online, hasDefaultRoute());
+    const me = await app.session.executeAsync(fetchFromPage, `${origin}/api/auth/me`);
+    assert.deepEqual(me, { failed: true, blocked: false }, "allowed by the policy, refused by nobody listening");
+    assert.ok(await app.session.execute("return !!document.querySelector('#root > *')"));
+  } finally {
+    await app.quit();
+  }
+});
+
+function filesHolding(folder, needle) {
+  const found = [];
+  const walk = (dir) => {
+    for (const entry of readdirSync(dir, { withFileTypes: true })) {
+      const full = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(full);
+      else if (entry.isFile() && statSync(full).size < 64 * 1024 * 1024 && readFileSync(full).includes(needle)) found.push(full);
+    }
+  };
+  walk(folder);
+  return found;
+}
+
+const tokenCall = (method, ...args) =>
+  `const done = arguments[arguments.length - 1]; window.__quilletTest.host.sessionToken.${method}(${args
+    .map((a) => JSON.stringify(a))
+    .join(",")}).then(done, (e) => done({ error: String(e) }));`;
+
+test("a signed-in token survives a restart in the Secret Service and is in no file in the clear", needsKeyring, async () => {
+  const home = makeHome();
+  const keyring = await startKeyring(home);
+  home.env = { ...home.env, ...keyring.env };
+  const token = `qt_${Date.now().toString(36)}_9f8e7d6c5b4a3f2e1d0c`;
+  try {
+    const first = await launchApp({ home });
+    try {
+      assert.deepEqual(await first.session.executeAsync(tokenCall("get")), { token: null, persistent: true });
+      assert.deepEqual(await first.session.executeAsync(tokenCall("set", token)), { persistent: true });
+    } finally {
+      await first.session.close();
+    }
+
+    const second = await launchApp({ home });
+    try {
+      assert.deepEqual(await second.session.executeAsync(tokenCall("get")), { token, persistent: true });
+      assert.deepEqual(filesHolding(home.home, token), [], "the token is nowhere in the clear");
+      await second.session.executeAsync(tokenCall("clear"));
+      assert.deepEqual(await second.session.executeAsync(tokenCall("get")), { token: null, persistent: true });
+    } finally {
+      await second.session.close();
+    }
+  } finally {
+    await keyring.stop();
+    await home.remove();
+  }
+});
+
+test("without a Secret Service the token lives for one run only and is never written", async () => {
+  const home = makeHome();
+  home.env = { ...home.env, DBUS_SESSION_BUS_ADDRESS: `unix:path=${path.join(home.runtime, "no-bus-here")}` };
+  const token = `qt_${Date.now().toString(36)}_memory_only_0a1b2c`;
+  try {
+    const first = await launchApp({ home });
+    try {
+      assert.deepEqual(await first.session.executeAsync(tokenCall("set", token)), { persistent: false });
+      assert.deepEqual(await first.session.executeAsync(tokenCall("get")), { token, persistent: false });
+      assert.deepEqual(filesHolding(home.home, token), []);
+    } finally {
+      await first.session.close();
+    }
+    const second = await launchApp({ home });
+    try {
+      assert.deepEqual(await second.session.executeAsync(tokenCall("get")), { token: null, persistent: false });
+    } finally {
+      await second.session.close();
+    }
+  } finally {
+    await home.remove();
+  }
+});
