@@ -9,7 +9,7 @@ import { browserSignIn, SIGN_IN_NOT_VERIFIED } from "./browser-sign-in";
 import { makeProofKey } from "./proof-key";
 import { createSessionCalls } from "./session";
 import { memoryTokenHost } from "./testing/memory-token-host";
-import { SERVICE_SKIP_NOTE, serviceBuilt, startService, type RunningService } from "./testing/service-process";
+import { SERVICE_SKIP_NOTE, serviceBuilt, startService, type RunningService } from "../testing/quillet-service.mjs";
 import { approveDesktopSignIn, enrolSecondFactor, totpCode, websiteClient } from "./testing/website-client";
 import { createTokenStore } from "./token-store";
 

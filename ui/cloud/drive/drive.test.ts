@@ -3,7 +3,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { createApiClient } from "../api-client";
 import { createSessionCalls } from "../session";
 import { memoryTokenHost } from "../testing/memory-token-host";
-import { SERVICE_SKIP_NOTE, serviceBuilt, startService, type RunningService } from "../testing/service-process";
+import { SERVICE_SKIP_NOTE, serviceBuilt, startService, type RunningService } from "../../testing/quillet-service.mjs";
 import { createTokenStore } from "../token-store";
 import { drivePdfs, fetchDriveFile, recentDriveFiles } from "./drive";
 

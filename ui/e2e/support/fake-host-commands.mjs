@@ -163,6 +163,26 @@ export const fileCommands = {
     return { json: state.loopbackPort };
   },
 
+  // The session token as the host keeps it: in the keyring when one answers (`state.keyring`),
+  // otherwise in memory for the run; either way, here, in `state.sessionToken`.
+  session_token_get(_args, _raw, state) {
+    return { json: { token: state.sessionToken, persistent: state.keyring } };
+  },
+
+  session_token_set(args, _raw, state) {
+    state.sessionToken = need("session_token_set", args, "token", "string");
+    return { json: { persistent: state.keyring } };
+  },
+
+  session_token_clear(_args, _raw, state) {
+    state.sessionToken = null;
+    return { json: null };
+  },
+
+  network_online(_args, _raw, state) {
+    return { json: state.online };
+  },
+
   app_build(_args, _raw, state) {
     return { json: `v${state.version} · 0000000 (${new Date().toISOString().slice(0, 10)})` };
   },
