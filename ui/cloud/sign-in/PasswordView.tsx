@@ -67,7 +67,8 @@ export function PasswordView({ fields, onFields, error, busy, onSubmit, onBrowse
           onKeyDown={submitOnEnter}
         />
       </label>
-      {emailMessage && <p className="sign-in__problem">{emailMessage}</p>}
+      {/* The line is always there, so a message appearing on blur never moves the buttons under the pointer. */}
+      <p className="sign-in__problem">{emailMessage || ""}</p>
       <label className="sign-in__field">
         <span className="sign-in__label">{T.password}</span>
         <span className="sign-in__password">
@@ -94,7 +95,7 @@ export function PasswordView({ fields, onFields, error, busy, onSubmit, onBrowse
           </button>
         </span>
       </label>
-      {passwordMessage && <p className="sign-in__problem">{passwordMessage}</p>}
+      <p className="sign-in__problem">{passwordMessage || ""}</p>
       <div className="sign-in__row">
         <label className="sign-in__check">
           <input
