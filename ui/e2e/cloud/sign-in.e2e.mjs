@@ -3,6 +3,7 @@
 // badge in the title bar, and the Drive on the home screen. The fake host keeps the token; the
 // API calls go over HTTP to the service started here.
 import assert from "node:assert/strict";
+import { createHmac } from "node:crypto";
 import { mkdir, writeFile } from "node:fs/promises";
 import { dirname } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -39,6 +40,43 @@ async function fillPassword(dialog, email, password) {
   await dialog.getByLabel("Password", { exact: true }).fill(password);
 }
 
+/** RFC 6238 with SHA-1, 6 digits and 30-second steps, over a base32 key as the website shows it. */
+function totpCode(base32Key, atSeconds) {
+  const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+  const bits = [...base32Key.replace(/\s/g, "")].map((char) => alphabet.indexOf(char).toString(2).padStart(5, "0")).join("");
+  const key = Buffer.from(bits.match(/.{8}/g).map((byte) => parseInt(byte, 2)));
+  const counter = Buffer.alloc(8);
+  counter.writeBigUInt64BE(BigInt(Math.floor(atSeconds / 30)));
+  const digest = createHmac("sha1", key).update(counter).digest();
+  const offset = digest[digest.length - 1] & 0x0f;
+  return String((digest.readUInt32BE(offset) & 0x7fffffff) % 1_000_000).padStart(6, "0");
+}
+
+/** Turns on the second factor on the website's account page, in a tab of its own; gives the key. */
+async function enrolOnWebsite(context, email) {
+  const tab = await context.newPage();
+  await tab.goto(`${service.origin}/login?next=%2Faccount`);
+  await tab.getByLabel("Email").fill(email);
+  await tab.getByLabel("Password").fill(PASSWORD);
+  await tab.getByRole("button", { name: "Sign in" }).click();
+  await tab.getByRole("button", { name: "Turn on two-step verification" }).click();
+  const key = await tab.locator(".secret").innerText();
+  await tab.getByLabel("Enter the 6-digit code the app shows").fill(totpCode(key, Date.now() / 1000));
+  await tab.getByRole("button", { name: "Turn on", exact: true }).click();
+  await tab.getByText("Two-step verification is on.").waitFor();
+  await tab.close();
+  return key;
+}
+
+/** A paste into an element, with the text on the clipboard event as a browser gives it. */
+function pasteInto(locator, text) {
+  return locator.evaluate((element, pasted) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    element.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
 const accountText = (page) => page.locator(".account-area").innerText();
 
 /** The service's requests that reached the network from the page, by path. */
@@ -55,6 +93,7 @@ describe("sign-in with the real service", { skip: !serviceBuilt && SERVICE_SKIP_
     service = await startService();
     service.addUser("ada@example.com", PASSWORD, "ada lovelace");
     service.addUser("grace@example.com", PASSWORD);
+    service.addUser("mfa@example.com", PASSWORD, "Mia Fa");
   });
   after(() => service?.stop());
 
@@ -104,6 +143,37 @@ describe("sign-in with the real service", { skip: !serviceBuilt && SERVICE_SKIP_
     const again = await openDialog(page);
     assert.equal(await again.getByRole("textbox", { name: "Email" }).inputValue(), "ada@example.com");
     assert.equal(await again.getByLabel("Remember my email").isChecked(), true);
+  });
+
+  test("the second factor: six boxes, a wrong code kept for another try, a pasted code with blanks and hyphens", async (t) => {
+    const { page, host } = await openApp(t);
+    const key = await enrolOnWebsite(page.context(), "mfa@example.com");
+    const dialog = await openDialog(page);
+    await fillPassword(dialog, "mfa@example.com", PASSWORD);
+    await dialog.getByRole("button", { name: "Sign in", exact: true }).click();
+    await dialog.getByRole("heading", { name: "Two-step verification" }).waitFor();
+    await dialog.getByText("Enter the 6-digit code from your authenticator app.").waitFor();
+    const boxes = dialog.getByRole("group", { name: "Verification code" }).getByRole("textbox");
+    assert.equal(await boxes.count(), 6);
+    assert.equal(await boxes.first().evaluate((box) => box === document.activeElement), true);
+    assert.equal(await dialog.getByRole("button", { name: "Verify" }).isDisabled(), true);
+
+    // Typing moves along the boxes; backspace in an empty box steps back and takes the digit.
+    await page.keyboard.type("12");
+    await page.keyboard.press("Backspace");
+    assert.deepEqual(await boxes.evaluateAll((all) => all.map((box) => box.value)), ["1", "", "", "", "", ""]);
+    await page.keyboard.press("Backspace");
+    // The sixth digit sends the code by itself.
+    await page.keyboard.type("000000");
+    await dialog.getByText("Invalid code.").waitFor();
+    assert.equal(host.state.sessionToken, null);
+
+    // The enrolment spent this step's code; the next step's is accepted too.
+    const code = totpCode(key, Date.now() / 1000 + 30);
+    await pasteInto(boxes.nth(2), ` ${code.slice(0, 3)} - ${code.slice(3)} `);
+    await dialog.waitFor({ state: "detached" });
+    await page.locator(".account-area__badge").getByText("MI").waitFor();
+    assert.ok(host.state.sessionToken);
   });
 
   test("a stored token the service refuses ends with nobody signed in and no token", async (t) => {
