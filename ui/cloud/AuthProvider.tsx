@@ -9,6 +9,19 @@ export interface AuthProviderProps {
   services?: CloudServices;
 }
 
+// One start-up check per set of services: a second run would refresh with a token the first
+// refresh has just replaced, and the service would answer 401 and sign the user out.
+const startupChecks = new WeakMap<CloudServices, Promise<User | null>>();
+
+function startupCheck(services: CloudServices): Promise<User | null> {
+  let check = startupChecks.get(services);
+  if (!check) {
+    check = services.session.restore();
+    startupChecks.set(services, check);
+  }
+  return check;
+}
+
 /** Holds who is signed in for the whole window; checks the stored sign-in once at start. */
 export function AuthProvider({ children, services: given }: AuthProviderProps) {
   const [services] = useState(() => given ?? cloudServices());
@@ -17,7 +30,7 @@ export function AuthProvider({ children, services: given }: AuthProviderProps) {
 
   useEffect(() => {
     let live = true;
-    void services.session.restore().then((restored) => {
+    void startupCheck(services).then((restored) => {
       if (!live) return;
       // A sign-in finished while the check ran wins over what the check found.
       setUser((current) => current ?? restored);
