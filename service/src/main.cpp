@@ -38,6 +38,8 @@ int serve(quillet::ServiceContext& ctx) {
     std::cerr << error << "\n";
     return 1;
   }
+  // With listenPort 0 the system chose the port: links and the forms' origin check need it.
+  quillet::use_bound_port(ctx.config, port);
   g_app = &app;
   struct sigaction action{};
   action.sa_handler = on_stop_signal;

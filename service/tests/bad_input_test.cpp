@@ -110,7 +110,7 @@ TEST_F(BadInput, PagesCarryAStrictContentPolicy) {
   std::string policy = page->get_header_value("Content-Security-Policy");
   EXPECT_NE(policy.find("default-src 'none'"), std::string::npos);
   EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos);
-  EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
+  EXPECT_EQ(page->get_header_value("Referrer-Policy"), "same-origin");
 }
 
 }  // namespace

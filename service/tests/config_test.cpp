@@ -42,6 +42,25 @@ TEST(Config, DefaultsAddressFromListenSettings) {
   EXPECT_EQ(loaded.config->public_base_url, "http://127.0.0.1:8123");
 }
 
+TEST(Config, DerivedAddressesTakeThePortChosenAtBind) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string public_url, download_url;
+  } cases[] = {
+      {{{"QUILLET_LISTEN_PORT", "0"}}, "http://127.0.0.1:41234", "http://127.0.0.1:41234"},
+      {{{"QUILLET_LISTEN_PORT", "0"}, {"QUILLET_PUBLIC_BASE_URL", "https://q.example"}}, "https://q.example", "https://q.example"},
+      {{{"QUILLET_LISTEN_PORT", "0"}, {"QUILLET_DOWNLOAD_BASE_URL", "https://dl.example"}}, "http://127.0.0.1:41234",
+       "https://dl.example"},
+  };
+  for (const Case& c : cases) {
+    auto loaded = load_config("", c.env);
+    ASSERT_TRUE(loaded.config) << loaded.error;
+    use_bound_port(*loaded.config, 41234);
+    EXPECT_EQ(loaded.config->public_base_url, c.public_url);
+    EXPECT_EQ(loaded.config->download_base_url, c.download_url);
+  }
+}
+
 TEST(Config, BadValuesAreRefusedWithASentence) {
   TempDir dir;
   struct Case { std::string file; std::map<std::string, std::string> env; std::string expected; } cases[] = {

@@ -93,7 +93,7 @@ function filesHolding(folder, needle) {
 }
 
 const tokenCall = (method, ...args) =>
-  `const done = arguments[arguments.length - 1]; window.__quilletTest.host.sessionToken.${method}(${args
+  `const done = arguments[arguments.length - 1]; window.__quilletTest.host["sessionToken" + ${JSON.stringify(method[0].toUpperCase() + method.slice(1))}](${args
     .map((a) => JSON.stringify(a))
     .join(",")}).then(done, (e) => done({ error: String(e) }));`;
 

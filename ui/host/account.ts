@@ -1,45 +1,37 @@
-// The session token kept by the host (in the desktop's secret store when one answers), and
-// the platform's network state. The interface never stores the token anywhere itself.
+// The host's side of the session: the token kept in the desktop's keyring and the network
+// state. The token never goes into the settings file; the host keeps it in the Secret Service,
+// or in its memory for this run when no keyring answers.
 import { listen, type Unlisten } from "./events";
 import { hostTransport } from "./transport";
 
-export interface StoredToken {
+export interface StoredSessionToken {
   token: string | null;
-  /** false: the host keeps the token in memory for this run only. */
+  /** False when the token lives only in the host's memory for this run. */
   persistent: boolean;
 }
 
-function asStoredToken(answer: unknown): StoredToken {
-  if (typeof answer !== "object" || answer === null) return { token: null, persistent: false };
-  const { token, persistent } = answer as Record<string, unknown>;
-  return {
-    token: typeof token === "string" && token !== "" ? token : null,
-    persistent: persistent === true,
-  };
+function isObject(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 
-export const sessionToken = {
-  /** The stored token, or null; a host that cannot answer counts as no token. */
-  async get(): Promise<StoredToken> {
-    try {
-      return asStoredToken(await hostTransport().invoke("session_token_get"));
-    } catch {
-      return { token: null, persistent: false };
-    }
-  },
+export async function sessionTokenGet(): Promise<StoredSessionToken> {
+  const answer = await hostTransport().invoke("session_token_get");
+  if (!isObject(answer)) return { token: null, persistent: false };
+  const token = typeof answer.token === "string" && answer.token !== "" ? answer.token : null;
+  return { token, persistent: answer.persistent === true };
+}
 
-  /** Stores the token in place of any earlier one; tells whether it survives a restart. */
-  async set(token: string): Promise<{ persistent: boolean }> {
-    const answer = await hostTransport().invoke("session_token_set", { token });
-    return { persistent: asStoredToken(answer).persistent };
-  },
+/** Stores the token; tells whether it will survive a restart. */
+export async function sessionTokenSet(token: string): Promise<{ persistent: boolean }> {
+  const answer = await hostTransport().invoke("session_token_set", { token });
+  return { persistent: isObject(answer) && answer.persistent === true };
+}
 
-  async clear(): Promise<void> {
-    await hostTransport().invoke("session_token_clear");
-  },
-};
+export async function sessionTokenClear(): Promise<void> {
+  await hostTransport().invoke("session_token_clear");
+}
 
-/** Whether the platform reports a network; true when it cannot tell. */
+/** The platform's network state; true when it cannot tell. */
 export async function networkOnline(): Promise<boolean> {
   try {
     return (await hostTransport().invoke("network_online")) !== false;
@@ -48,7 +40,7 @@ export async function networkOnline(): Promise<boolean> {
   }
 }
 
-/** Calls the handler with the new state each time the platform reports a change. */
+/** The platform reported that the network went up (true) or down (false). */
 export function onNetworkChanged(handler: (online: boolean) => void): Promise<Unlisten> {
   return listen("network-changed", (payload) => {
     if (typeof payload === "boolean") handler(payload);

@@ -19,6 +19,8 @@ export {
   sendTelemetryPing,
   startLoopback,
 } from "./system";
+export { networkOnline, onNetworkChanged, sessionTokenClear, sessionTokenGet, sessionTokenSet } from "./account";
+export type { StoredSessionToken } from "./account";
 export { listen, onCallback, onCloseRequested, onDragDrop, onOpenFile } from "./events";
 export type { DragDropEvent, Unlisten } from "./events";
 export {
@@ -32,7 +34,5 @@ export {
   startWindowDrag,
   toggleMaximizeWindow,
 } from "./window";
-export { networkOnline, onNetworkChanged, sessionToken } from "./account";
-export type { StoredToken } from "./account";
 export { setHostTransport } from "./transport";
 export type { HostTransport } from "./transport";

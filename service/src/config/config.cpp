@@ -145,16 +145,24 @@ ConfigResult load_config(const std::string& file_path, const std::map<std::strin
     if (it != env.end() && !key.set(config, it->second))
       return {std::nullopt, std::string("The environment variable ") + key.env_name + " has an invalid value."};
   }
-  if (config.public_base_url.empty())
+  config.public_address_derived = config.public_base_url.empty();
+  if (config.public_address_derived)
     config.public_base_url = "http://" + config.listen_host + ":" + std::to_string(config.listen_port);
   while (!config.public_base_url.empty() && config.public_base_url.back() == '/') config.public_base_url.pop_back();
-  if (config.download_base_url.empty()) config.download_base_url = config.public_base_url;
+  config.download_address_derived = config.download_base_url.empty();
+  if (config.download_address_derived) config.download_base_url = config.public_base_url;
   while (!config.download_base_url.empty() && config.download_base_url.back() == '/') config.download_base_url.pop_back();
   if (config.hashing_concurrency == 0)
     config.hashing_concurrency = std::max(1u, std::thread::hardware_concurrency());
   if (config.tls_cert_file.empty() != config.tls_key_file.empty())
     return {std::nullopt, "Set both tlsCertFile and tlsKeyFile, or neither."};
   return {config, ""};
+}
+
+void use_bound_port(Config& config, int bound_port) {
+  if (config.public_address_derived)
+    config.public_base_url = "http://" + config.listen_host + ":" + std::to_string(bound_port);
+  if (config.download_address_derived) config.download_base_url = config.public_base_url;
 }
 
 bool is_loopback_host(const std::string& host) {

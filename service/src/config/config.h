@@ -16,6 +16,10 @@ struct Config {
   int listen_port = 8787;
   std::string public_base_url;    // default: http://{listen_host}:{listen_port}
   std::string download_base_url;  // default: public_base_url
+  // Set when the addresses above were derived from the listen settings, so that a port chosen
+  // by the system at bind time can replace the configured 0 in them.
+  bool public_address_derived = false;
+  bool download_address_derived = false;
   std::string secret_key_file;    // default: {data_dir}/secret.key
   bool signup_enabled = true;
   bool allow_insecure_bind = false;
@@ -62,6 +66,9 @@ struct ConfigResult {
 // Reads the file at `file_path` (none when empty) and then the variables in `env`.
 ConfigResult load_config(const std::string& file_path, const std::map<std::string, std::string>& env);
 std::map<std::string, std::string> environment_variables();
+
+// After binding: derived addresses take the port actually bound (listenPort 0 picks one).
+void use_bound_port(Config& config, int bound_port);
 
 bool is_loopback_host(const std::string& host);
 // Empty when the configuration may be served as it is; otherwise why not.

@@ -45,7 +45,10 @@ void send_page(httplib::Response& res, int status, const std::string& html, cons
                      "; frame-ancestors 'none'; base-uri 'none'");
   res.set_header("X-Content-Type-Options", "nosniff");
   res.set_header("X-Frame-Options", "DENY");
-  res.set_header("Referrer-Policy", "no-referrer");
+  // Not "no-referrer": under it Chromium sends "Origin: null" with the page's own form posts,
+  // which the origin check then refuses. "same-origin" still gives other sites no address
+  // (reset links carry their token in the query).
+  res.set_header("Referrer-Policy", "same-origin");
   res.set_header("Cache-Control", "no-store");
   res.set_content(html, "text/html; charset=utf-8");
 }
@@ -53,7 +56,7 @@ void send_page(httplib::Response& res, int status, const std::string& html, cons
 void redirect(httplib::Response& res, const std::string& location) {
   res.status = 303;
   res.set_header("Location", location);
-  res.set_header("Referrer-Policy", "no-referrer");
+  res.set_header("Referrer-Policy", "same-origin");
   res.set_header("Cache-Control", "no-store");
 }
 

@@ -115,16 +115,16 @@ test("the version and the zoom factor go through the shell", async (t) => {
 });
 
 test("the session token and network state go through the host, never into the settings file", async (t) => {
-  const { page, host } = await harness.open(t, { tokenPersistent: false, online: false });
+  const { page, host } = await harness.open(t, { keyring: false, online: false });
   const seen = await page.evaluate(async () => {
     const bridge = window.__quilletTest.host;
     const changes = [];
     await bridge.onNetworkChanged((online) => changes.push(online));
     window.__networkChanges = changes;
     return {
-      before: await bridge.sessionToken.get(),
-      stored: await bridge.sessionToken.set("tok-123"),
-      after: await bridge.sessionToken.get(),
+      before: await bridge.sessionTokenGet(),
+      stored: await bridge.sessionTokenSet("tok-123"),
+      after: await bridge.sessionTokenGet(),
       online: await bridge.networkOnline(),
     };
   });
@@ -139,6 +139,6 @@ test("the session token and network state go through the host, never into the se
 
   await host.emit("network-changed", true);
   assert.deepEqual(await page.evaluate(() => window.__networkChanges), [true]);
-  await page.evaluate(() => window.__quilletTest.host.sessionToken.clear());
+  await page.evaluate(() => window.__quilletTest.host.sessionTokenClear());
   assert.equal(host.state.sessionToken, null);
 });

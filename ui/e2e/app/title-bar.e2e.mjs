@@ -22,14 +22,18 @@ test("the page is the interface's start page with the title bar on top", async (
   const mark = await page.locator("svg.title-bar__mark").boundingBox();
   assert.deepEqual([mark.width, mark.height], [18, 18]);
   assert.equal(await bar.getByText("Quillet PDF", { exact: true }).isVisible(), true);
-  const names = await bar.getByRole("button").evaluateAll((buttons) => buttons.map((b) => b.getAttribute("aria-label")));
-  assert.deepEqual(names, ["Settings", "Minimize", "Maximize", "Close"]);
+  // The account area appears once the stored sign-in has been checked; nobody is signed in here.
+  await bar.getByRole("button", { name: "Sign in", exact: true }).waitFor();
+  const names = await bar
+    .getByRole("button")
+    .evaluateAll((buttons) => buttons.map((b) => b.getAttribute("aria-label") ?? b.textContent.trim()));
+  assert.deepEqual(names, ["Sign in", "Settings", "Minimize", "Maximize", "Close"]);
 
-  // The drag region takes the free width between the name and the buttons.
+  // The drag region takes the free width between the name and the account area.
   const drag = await page.locator("[data-drag-region]").boundingBox();
-  const settings = await bar.getByRole("button", { name: "Settings" }).boundingBox();
-  assert.ok(drag.width > 850, `drag region is ${drag.width}px wide`);
-  assert.ok(Math.abs(drag.x + drag.width - settings.x) < 1, "the drag region reaches the first button");
+  const account = await page.locator(".account-area").boundingBox();
+  assert.ok(drag.width > 750, `drag region is ${drag.width}px wide`);
+  assert.ok(Math.abs(drag.x + drag.width - account.x) < 1, "the drag region reaches the account area");
   assert.equal(await page.getByRole("main").count(), 1);
   assert.deepEqual(pageErrors, []);
 });

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, describe, test } from "node:test";
+import { productConfigPath } from "../support/paths.mjs";
 import { copyCorpus, createHomePages, needsCorpus, writeSettingsFile } from "./support/home-page.mjs";
 
 const pages = createHomePages();
@@ -274,6 +275,7 @@ describe("tools on the home screen", () => {
     await page.getByRole("heading", { name: "Your Drive" }).waitFor();
     await page.getByRole("button", { name: "All files →" }).click();
     await host.waitForCommand("open_url");
-    assert.deepEqual(host.calls.find((call) => call.command === "open_url").args, { url: "https://quilletpdf.com/files" });
+    const { websiteUrl } = JSON.parse(await readFile(productConfigPath, "utf8"));
+    assert.deepEqual(host.calls.find((call) => call.command === "open_url").args, { url: `${websiteUrl.replace(/\/+$/, "")}/files` });
   });
 });

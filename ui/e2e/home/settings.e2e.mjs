@@ -2,13 +2,9 @@
 // buttons and the Ctrl keys, the default-app row, the usage switch, the About card and the
 // licence viewer, against the fake host.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
 import { after, test } from "node:test";
-import { productConfigPath } from "../support/paths.mjs";
-import { createHomePages } from "./support/home-page.mjs";
-
-// The built-in website address (the local service unless the product says otherwise).
-const websiteUrl = JSON.parse(readFileSync(productConfigPath, "utf8")).websiteUrl.replace(/\/+$/, "");
+import { readFile } from "node:fs/promises";
+import { createHomePages, writeSettingsFile } from "./support/home-page.mjs";
 
 const pages = createHomePages();
 after(() => pages.close());
@@ -156,8 +152,10 @@ test("the usage switch is kept, and turning it on checks the daily ping at once"
   assert.equal(host.commands().filter((name) => name === "send_telemetry_ping").length, 1);
 });
 
-test("About: the version from the shell, the website links, and the licence viewer", async (t) => {
-  const { page, host } = await pages.open(t);
+test("About: the version from the shell, the links to the user's website, and the licence viewer", async (t) => {
+  const { page, host } = await pages.open(t, {
+    beforeLoad: (host) => writeSettingsFile(host, { websiteUrl: "https://pdf.example.org" }),
+  });
   const panel = await openSettings(page);
   await panel.getByText("v1.2.8", { exact: true }).waitFor();
   assert.equal(await panel.getByText("Quillet PDF", { exact: true }).count(), 1);
@@ -168,7 +166,7 @@ test("About: the version from the shell, the website links, and the licence view
   await host.waitForCommand("open_url", { count: 2 });
   assert.deepEqual(
     host.calls.filter((call) => call.command === "open_url").map((call) => call.args.url),
-    [`${websiteUrl}/terms`, `${websiteUrl}/privacy`],
+    ["https://pdf.example.org/terms", "https://pdf.example.org/privacy"],
   );
 
   await panel.getByRole("button", { name: "Licenses" }).click();
@@ -206,4 +204,39 @@ test("a version the shell cannot give leaves the line out", async (t) => {
   await panel.getByText("Quillet PDF", { exact: true }).waitFor();
   await page.waitForTimeout(200);
   assert.equal(await panel.locator(".about-card__version").count(), 0);
+});
+
+test("Service address: checked, written as the three addresses, cleared back to the built-in ones", async (t) => {
+  const { page, host } = await pages.open(t, {
+    beforeLoad: (host) => writeSettingsFile(host, { railOpen: false, websiteUrl: "https://old.example.org" }),
+  });
+  const panel = await openSettings(page);
+  const field = panel.getByRole("textbox", { name: /Service address/ });
+  await page.waitForFunction(() => document.querySelector("#settings-service-address")?.value === "https://old.example.org");
+  const stored = async () => JSON.parse(await readFile(host.settingsFile, "utf8"));
+
+  for (const [typed, refusal] of [
+    ["http://pdf.example.org", "Enter an address that starts with https:// (or http:// for this computer), like https://pdf.example.org."],
+    ["https://pdf.example.org/api", "Enter only the address of the service, without a path, like https://pdf.example.org."],
+  ]) {
+    await field.fill(typed);
+    await field.press("Enter");
+    await panel.getByText(refusal).waitFor();
+    assert.equal((await stored()).websiteUrl, "https://old.example.org");
+  }
+
+  await field.fill("https://pdf.example.org/");
+  await panel.getByRole("button", { name: "Save", exact: true }).click();
+  await panel.getByText("Restart Quillet to use the new address.").waitFor();
+  assert.deepEqual(await stored(), {
+    railOpen: false,
+    apiBaseUrl: "https://pdf.example.org/api",
+    websiteUrl: "https://pdf.example.org",
+    updateManifestUrl: "https://pdf.example.org/dl/pdf/latest.json",
+  });
+
+  await field.fill("");
+  await field.press("Enter");
+  await panel.getByText("Restart Quillet to use the new address.").waitFor();
+  assert.deepEqual(await stored(), { railOpen: false });
 });

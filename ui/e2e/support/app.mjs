@@ -11,17 +11,20 @@ import { launchBrowser } from "./browser.mjs";
 import { installFakeHost } from "./fake-host.mjs";
 import { startStaticServer } from "./static-server.mjs";
 
-export function createHarness() {
+/** `options.connectSources()`: origins the page may reach besides the built-in service (a test's own service). */
+export function createHarness(options = {}) {
+  const harnessOptions = options;
   let server;
   let browser;
 
   return {
     /**
-     * Options: startupFile, loopbackPort (fake host); beforeLoad(host) to prepare files or
+     * Options: startupFile, loopbackPort, sessionToken, keyring (false: no Secret Service),
+     * online (fake host); beforeLoad(host) to prepare files or
      * settings before the page starts; viewport.
      */
     async open(t, options = {}) {
-      server ??= await startStaticServer();
+      server ??= await startStaticServer(undefined, { connectSources: harnessOptions.connectSources });
       browser ??= await launchBrowser();
       const context = await browser.newContext({ viewport: options.viewport ?? { width: 1180, height: 800 } });
       const page = await context.newPage();

@@ -3,7 +3,11 @@
 import { readFileSync } from "node:fs";
 import { productConfigPath } from "./paths.mjs";
 
-export function contentSecurityPolicy() {
+/**
+ * `extraConnect`: origins the page may also reach, as the host adds the service address a
+ * user set in the settings file.
+ */
+export function contentSecurityPolicy(extraConnect = []) {
   const product = JSON.parse(readFileSync(productConfigPath, "utf8"));
   const apiOrigin = new URL(product.apiBaseUrl).origin;
   return [
@@ -13,7 +17,7 @@ export function contentSecurityPolicy() {
     "img-src 'self' data: blob:",
     "worker-src 'self' blob:",
     "font-src 'self' data:",
-    `connect-src 'self' ipc: ${apiOrigin} https://*.${product.storageHost}`,
+    `connect-src 'self' ipc: ${[apiOrigin, ...extraConnect].join(" ")} https://*.${product.storageHost}`,
     "object-src 'none'",
     "base-uri 'self'",
     "frame-ancestors 'none'",

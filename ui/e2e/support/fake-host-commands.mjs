@@ -61,7 +61,7 @@ export function settingsPathIn(dir) {
 
 /**
  * The host's file, settings, desktop and account commands. `state` holds the test's choices
- * (startupFile, loopbackPort, sessionToken, tokenPersistent, online) and what was recorded.
+ * (startupFile, loopbackPort, sessionToken, keyring, online) and what was recorded.
  */
 export const fileCommands = {
   async read_file(args) {
@@ -163,15 +163,15 @@ export const fileCommands = {
     return { json: state.loopbackPort };
   },
 
-  // The session token: in the test's state, as the host keeps it in the secret store (or,
-  // with tokenPersistent false, in memory for this run only). Never written to a file.
+  // The session token as the host keeps it: in the keyring when one answers (`state.keyring`),
+  // otherwise in memory for the run; either way, here, in `state.sessionToken`.
   session_token_get(_args, _raw, state) {
-    return { json: { token: state.sessionToken ?? null, persistent: state.tokenPersistent !== false } };
+    return { json: { token: state.sessionToken, persistent: state.keyring } };
   },
 
   session_token_set(args, _raw, state) {
     state.sessionToken = need("session_token_set", args, "token", "string");
-    return { json: { persistent: state.tokenPersistent !== false } };
+    return { json: { persistent: state.keyring } };
   },
 
   session_token_clear(_args, _raw, state) {
@@ -180,7 +180,7 @@ export const fileCommands = {
   },
 
   network_online(_args, _raw, state) {
-    return { json: state.online !== false };
+    return { json: state.online };
   },
 
   app_build(_args, _raw, state) {

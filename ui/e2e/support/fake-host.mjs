@@ -25,7 +25,7 @@ export async function installFakeHost(page, options = {}) {
     startupFile: options.startupFile ?? null,
     loopbackPort: options.loopbackPort,
     sessionToken: options.sessionToken ?? null,
-    tokenPersistent: options.tokenPersistent ?? true,
+    keyring: options.keyring ?? true,
     online: options.online ?? true,
     version: productVersion(productConfigPath),
     maximized: true,

@@ -45,8 +45,8 @@ async function resolveFile(root, urlPath) {
   return join(root, "index.html");
 }
 
-export async function startStaticServer(root = distDir()) {
-  const policy = contentSecurityPolicy();
+/** `connectSources()` gives origins the policy also allows, asked for each page served. */
+export async function startStaticServer(root = distDir(), { connectSources = () => [] } = {}) {
   const server = createServer(async (req, res) => {
     try {
       const path = new URL(req.url ?? "/", "http://localhost").pathname;
@@ -54,7 +54,7 @@ export async function startStaticServer(root = distDir()) {
       const body = await readFile(file);
       const type = mimeTypes[extname(file)] ?? "application/octet-stream";
       const headers = { "Content-Type": type, "Content-Length": body.length, "Cache-Control": "no-store" };
-      if (type.startsWith("text/html")) headers["Content-Security-Policy"] = policy;
+      if (type.startsWith("text/html")) headers["Content-Security-Policy"] = contentSecurityPolicy(connectSources());
       res.writeHead(200, headers);
       res.end(body);
     } catch (error) {

@@ -1,5 +1,6 @@
 import { useCallback, useState, type JSX } from "react";
 import { pickPdfPath } from "../../host";
+import { useDrive } from "../../cloud/drive/use-drive";
 import { useDocument } from "../documents";
 import { errorText } from "../errors";
 import { Note } from "../tool-kit";
@@ -28,7 +29,8 @@ function openFailureText(error: unknown): string {
 
 /** What the window shows while no document is active: recent files, tools and the Drive. */
 export function HomeScreen({ onStartTool }: HomeScreenProps): JSX.Element {
-  const { error: storeError, openPath } = useDocument();
+  const { error: storeError, openPath, openFile } = useDocument();
+  const drive = useDrive(openFile);
   const { recents, setRecents, reloadRecents, usedTools, layout, setLayout } = useHomeData();
   const [view, setView] = useState<HomeView>("Recent");
   const [opening, setOpening] = useState(false);
@@ -96,7 +98,7 @@ export function HomeScreen({ onStartTool }: HomeScreenProps): JSX.Element {
               onOpenPdf={() => void openPicked()}
               opening={opening}
             />
-            <DriveCard onShowDrive={() => setView("Drive")} />
+            <DriveCard onShowDrive={() => setView("Drive")} drive={drive} />
           </div>
         )}
         {(view === "Recent" || view === "Starred") && (
@@ -112,7 +114,7 @@ export function HomeScreen({ onStartTool }: HomeScreenProps): JSX.Element {
           />
         )}
         {view === "All tools" && <AllTools onStartTool={onStartTool} />}
-        {view === "Drive" && <DriveView />}
+        {view === "Drive" && <DriveView drive={drive} />}
       </div>
     </div>
   );

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
-import { websiteUrl } from "virtual:product";
 import { appVersion, openUrl } from "../../host";
+import { cloudServices } from "../../cloud/cloud-services";
 import { aboutLinks, PRODUCT_NAME, versionLine } from "./about";
 import { LicencesViewer } from "./LicencesViewer";
 import { SETTINGS_TEXT } from "./settings-texts";
@@ -32,7 +32,11 @@ function useAppVersion(): string | null {
 /** Name, version, the update area and the links to the terms, privacy and licence texts. */
 export function AboutCard() {
   const version = versionLine(useAppVersion());
-  const links = aboutLinks(websiteUrl);
+  // The website in effect for this run: the user's service when one is set.
+  const openPage = (which: "terms" | "privacy") =>
+    void cloudServices()
+      .websiteUrl()
+      .then((base) => openLink(aboutLinks(base)[which]));
   return (
     <div className="about-card">
       <div className="about-card__identity">
@@ -44,11 +48,11 @@ export function AboutCard() {
       </div>
       <div className="about-card__updates">{UPDATES_NOT_IN_BUILD}</div>
       <div className="about-card__links">
-        <button type="button" className="settings-link" onClick={() => openLink(links.terms)}>
+        <button type="button" className="settings-link" onClick={() => openPage("terms")}>
           {SETTINGS_TEXT.terms}
         </button>
         <span aria-hidden="true">{SETTINGS_TEXT.linkSeparator}</span>
-        <button type="button" className="settings-link" onClick={() => openLink(links.privacy)}>
+        <button type="button" className="settings-link" onClick={() => openPage("privacy")}>
           {SETTINGS_TEXT.privacy}
         </button>
         <span aria-hidden="true">{SETTINGS_TEXT.linkSeparator}</span>

@@ -5,6 +5,7 @@ import { readUsageSwitch, setUsageSwitch } from "../telemetry/usage-switch";
 import { Note } from "../tool-kit";
 import { AboutCard } from "./AboutCard";
 import { readScale, setInterfaceScale } from "./interface-size";
+import { ServiceAddressRow } from "./ServiceAddressRow";
 import { SETTINGS_TEXT } from "./settings-texts";
 import { SizeButtons } from "./SizeButtons";
 import { localStorageOrNull } from "./storage";
@@ -109,6 +110,7 @@ export function SettingsPanel({ onClose }: SettingsPanelProps): JSX.Element {
             <span className="settings-switch__knob" />
           </span>
         </button>
+        <ServiceAddressRow />
       </section>
 
       <section className="settings-section" aria-labelledby="settings-about">
