@@ -8,6 +8,7 @@ import { SplitDock } from "./assembly/SplitDock";
 import { BatchPage } from "./batch/BatchPage";
 import { flattenOpenDocument } from "./forms/flattenForm";
 import { FormView } from "./forms/FormView";
+import { MarkupEditor, type MarkupEditorProps } from "./markup/MarkupEditor";
 import { OrganiseView } from "./organise/OrganiseView";
 import { RotateView } from "./organise/RotateView";
 import { BatesDock } from "./stamping/BatesDock";
@@ -19,6 +20,7 @@ export interface ToolUi {
   Page?: ComponentType<Record<string, never>>; // full-width page of a "create" tool (no document)
   oneClick?: (file: File) => Promise<Uint8Array>; // one-click runner body
   View?: ComponentType<{ onExit: () => void }>; // full-screen mode (organise, rotate, form)
+  Editor?: ComponentType<MarkupEditorProps>; // the markup editor beside the pages (its modes)
 }
 
 export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
@@ -36,6 +38,8 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "stamp-pdf": { Dock: StampDock },
   "flatten-pdf": { oneClick: (file: File) => flattenOpenDocument(file) },
   "fill-form": { View: FormView },
+  "edit-pdf": { Editor: MarkupEditor },
+  "sign-pdf": { Editor: MarkupEditor },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

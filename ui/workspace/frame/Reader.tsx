@@ -18,6 +18,7 @@ import {
 } from "./frame-state";
 import type { LayoutActions } from "./hooks/use-saved-layout";
 import { ModeView } from "./ModeView";
+import { toolUi } from "../../tools/registry";
 import { NarrowStrip } from "./panels/NarrowStrip";
 import { RightRail } from "./RightRail";
 import "./frame.css";
@@ -41,6 +42,8 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   const onPageCount = useCallback((count: number) => dispatch({ type: "page-count", count }), [dispatch]);
 
   const highlightsOn = find.open && find.matches.length > 0;
+  const centreTool = view === "viewer" ? null : centreToolId(view, state);
+  const Editor = view === "markup" && centreTool ? toolUi(centreTool)?.Editor : undefined;
   // Asked only for the pages that are mounted.
   const { matches, index: current } = find;
   const renderOverlay = useCallback(
@@ -96,9 +99,22 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
             </div>
             <RightRail doc={doc} state={state} dispatch={dispatch} startTool={startTool} setThumbs={layout.setThumbs} />
           </>
+        ) : Editor && state.markup ? (
+          <div className="reader-centre">
+            <Editor
+              key={doc.id}
+              mode={state.markup}
+              zoom={state.zoom}
+              scrollToPage={state.requestedPage}
+              onPageChange={onPageChange}
+              onPageCount={onPageCount}
+              onClose={() => dispatch({ type: "exit-mode" })}
+              onRetype={() => dispatch({ type: "switch-to-retype" })}
+            />
+          </div>
         ) : (
           <div className="reader-centre">
-            <ModeView toolId={centreToolId(view, state)!} onExit={() => dispatch({ type: "exit-mode" })} />
+            <ModeView toolId={centreTool!} onExit={() => dispatch({ type: "exit-mode" })} />
           </div>
         )}
       </div>
