@@ -114,7 +114,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
           </div>
         ) : (
           <div className="reader-centre">
-            <ModeView toolId={centreTool!} onExit={() => dispatch({ type: "exit-mode" })} />
+            <ModeView toolId={centreTool!} name={view === "retype" ? "Retype text" : undefined} onExit={() => dispatch({ type: "exit-mode" })} />
           </div>
         )}
       </div>

@@ -13,7 +13,7 @@ const nodeKit: PictureKit = {
   surface: (width, height) => createCanvas(width, height) as never,
 };
 
-const pngFile = (png: Uint8Array) => new Blob([png], { type: "image/png" });
+const pngFile = (png: Uint8Array) => new Blob([png.slice()], { type: "image/png" });
 
 describe("cleaning a photo of a signature", () => {
   test("paper above 232 in every channel turns transparent; ink, and paper at 232, stays", async () => {
@@ -51,7 +51,7 @@ describe("cleaning a photo of a signature", () => {
     ["an empty file", new Uint8Array()],
     ["a file that is not a picture", new TextEncoder().encode("%PDF-1.7 not a picture")],
   ])("%s is refused", async (_name, bytes) => {
-    await expect(cleanSignatureImage(new Blob([bytes]), nodeKit)).rejects.toThrow();
+    await expect(cleanSignatureImage(new Blob([bytes.slice()]), nodeKit)).rejects.toThrow();
   });
 });
 
