@@ -151,7 +151,6 @@ test("Edit PDF: text in a chosen font, size and colour, a pen stroke and a highl
   await dock.getByRole("button", { name: "Save changes" }).click();
   await dock.waitFor({ state: "detached" });
   const saved = await saveAs(page, host, "marked.pdf");
-  if (process.env.MARKUP_DEBUG) writeFileSync("/tmp/marked.pdf", saved);
 
   const text = poppler("pdftotext", saved, ["-enc", "UTF-8"], host);
   assert.match(text, /Signed in Łódź/);
