@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // The editing layer stays fluid in the real app's web view: a 2,000-point pen stroke drawn by
 // WebKit's own pointer input over a page deep inside the 2000-page corpus file. A heartbeat of
-// message-channel tasks runs in the page meanwhile; the longest gap between two beats is the
-// longest task the page ran (WebKit has no long-task timing of its own).
+// message-channel tasks runs in the page meanwhile; the longest gap between two beats while the
+// pointer is down is the longest task the page ran (WebKit has no long-task timing of its own).
 //
 //   scripts/with-app-display.sh node bench/workspace/markup-stroke.mjs [--points N]
 import { copyFileSync } from "node:fs";
@@ -41,11 +41,13 @@ await withApp(
     );
 
     await session.execute(`
-      window.__beat = { last: performance.now(), longest: 0, running: true };
+      window.__beat = { start: performance.now(), last: performance.now(), longest: 0, running: true, gaps: [], marks: [] };
+      for (const type of ["pointerdown", "pointerup"]) document.addEventListener(type, () => window.__beat.marks.push([type, performance.now() - window.__beat.start]), true);
       const channel = new MessageChannel();
       channel.port1.onmessage = () => {
         const now = performance.now();
         window.__beat.longest = Math.max(window.__beat.longest, now - window.__beat.last);
+        if (now - window.__beat.last > 50) window.__beat.gaps.push([Math.round(window.__beat.last - window.__beat.start), Math.round(now - window.__beat.last)]);
         window.__beat.last = now;
         if (window.__beat.running) channel.port2.postMessage(0);
       };
@@ -73,10 +75,17 @@ await withApp(
     const result = await session.execute(`
       window.__beat.running = false;
       const line = document.querySelector('.mk-overlay[data-overlay-page="${PAGE}"] polyline[data-kind="pen"]');
-      return { longest: window.__beat.longest, points: line ? line.getAttribute("points").split(" ").length : 0 };`);
+      return { longest: window.__beat.longest, gaps: window.__beat.gaps, marks: window.__beat.marks, points: line ? line.getAttribute("points").split(" ").length : 0 };`);
+    if (process.env.STROKE_DETAIL) console.log(JSON.stringify({ gaps: result.gaps, marks: result.marks }));
     console.log(`pen stroke of ${POINTS} pointer moves on page ${PAGE + 1} of 2000: ${elapsed} ms to draw`);
     console.log(`points in the stroke: ${result.points}`);
-    console.log(`longest task in the page meanwhile: ${result.longest.toFixed(1)} ms`);
+    // Only what overlaps the stroke counts: before it, WebDriver itself brings the page into
+    // view and the pages near it are drawn.
+    const [down, up] = ["pointerdown", "pointerup"].map((type) => result.marks.find((mark) => mark[0] === type)?.[1] ?? NaN);
+    const during = result.gaps.filter(([at, length]) => at + length >= down && at <= up);
+    const longest = during.reduce((most, [, length]) => Math.max(most, length), 0);
+    console.log(`stroke lasted ${(up - down).toFixed(0)} ms in the page`);
+    console.log(`longest task while drawing: ${longest} ms (gaps over 50 ms: ${during.map(([, length]) => length).join(", ") || "none"})`);
   },
   {
     prepare: (home) => {
