@@ -11,8 +11,10 @@ APT_BUILD=(build-essential cmake pkg-config git ca-certificates nodejs npm
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libcurl4-openssl-dev libsodium-dev libsecret-1-dev desktop-file-utils xdg-utils
   libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good libflite1)
-# (The last three give the web view its speech synthesis: Flite voices played through GStreamer.)
+  # Speech synthesis in the web view: Flite voices played through GStreamer.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good libflite1
+  # Unicode fonts the interface carries for typed text beyond the standard fonts.
+  fonts-liberation2 fonts-dejavu-core fonts-droid-fallback fonts-symbola)
 # The service alone (scripts/run-service.sh).
 APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev libcurl4-openssl-dev
   libsodium-dev libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev)

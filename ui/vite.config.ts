@@ -6,6 +6,7 @@ import { libraryChunksPlugin, libraryGroups } from "./build/library-chunks.ts";
 import { licenceNotices } from "./build/licence-notices.ts";
 import { pdfjsFiles } from "./build/pdfjs-files.ts";
 import { productModule } from "./build/product-module.ts";
+import { SHIPPED_FONT_NOTICES, shippedFonts } from "./build/shipped-fonts.ts";
 
 const uiRoot = dirname(fileURLToPath(import.meta.url));
 const pdfjsDir = join(uiRoot, "node_modules", "pdfjs-dist");
@@ -18,6 +19,7 @@ export default defineConfig({
     react(),
     productModule(join(uiRoot, "..", "config", "product.json")),
     pdfjsFiles(pdfjsDir),
+    shippedFonts(),
     libraryChunksPlugin(),
     licenceNotices({
       uiRoot,
@@ -25,6 +27,7 @@ export default defineConfig({
         { title: "OpenJPEG decoder (openjpeg.wasm)", licence: "BSD-2-Clause", files: [pdfjsWasm("LICENSE_OPENJPEG"), pdfjsWasm("LICENSE_PDFJS_OPENJPEG")] },
         { title: "JBIG2 decoder (jbig2.wasm)", licence: "BSD-3-Clause AND Apache-2.0", files: [pdfjsWasm("LICENSE_JBIG2"), pdfjsWasm("LICENSE_PDFJS_JBIG2")] },
         { title: "qcms colour management (qcms_bg.wasm)", licence: "MIT", files: [pdfjsWasm("LICENSE_QCMS"), pdfjsWasm("LICENSE_PDFJS_QCMS")] },
+        ...SHIPPED_FONT_NOTICES,
       ],
     }),
   ],

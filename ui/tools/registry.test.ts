@@ -14,6 +14,8 @@ function slotFor(toolId: string): keyof ToolUi {
       return "oneClick";
     case "reader-mode":
       return "View";
+    case "markup":
+      return "Editor";
     default:
       throw new Error(`${toolId} starts as ${onDocument.action.kind}`);
   }
@@ -29,6 +31,7 @@ describe("tool interfaces", () => {
         "batch",
         "bates-numbering",
         "delete-pages",
+        "edit-pdf",
         "extract-pages",
         "fill-form",
         "flatten-pdf",
@@ -40,6 +43,7 @@ describe("tool interfaces", () => {
         "remove-metadata",
         "reverse-pages",
         "rotate-pdf",
+        "sign-pdf",
         "split-pdf",
         "stamp-pdf",
         "watermark-pdf",

@@ -15,6 +15,7 @@ import { FormView } from "./forms/FormView";
 import { MetadataDock } from "./metadata/MetadataDock";
 import { ReadAloudPanel } from "./read-aloud/ReadAloudPanel";
 import { ReadingView } from "./reading/ReadingView";
+import { MarkupEditor, type MarkupEditorProps } from "./markup/MarkupEditor";
 import { OrganiseView } from "./organise/OrganiseView";
 import { RotateView } from "./organise/RotateView";
 import { BatesDock } from "./stamping/BatesDock";
@@ -39,6 +40,7 @@ export interface ToolUi {
   oneClick?: (file: File) => Promise<Uint8Array>; // one-click runner body
   View?: ComponentType<{ onExit: () => void }>; // full-screen mode (organise, rotate, form)
   ViewerMode?: ComponentType<ViewerModeProps>; // the page viewer with the tool's overlay and dock (crop)
+  Editor?: ComponentType<MarkupEditorProps>; // the markup editor beside the pages (its modes)
 }
 
 export type { ViewerModeProps };
@@ -65,6 +67,8 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "remove-metadata": { Dock: MetadataDock },
   "reflow": { View: ReadingView },
   "read-aloud": { Dock: ReadAloudPanel },
+  "edit-pdf": { Editor: MarkupEditor },
+  "sign-pdf": { Editor: MarkupEditor },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

@@ -5,11 +5,12 @@ import "./frame.css";
 export interface ModePlaceholderProps {
   toolId: string;
   onExit: () => void;
+  name?: string;
 }
 
 /** Stands in the centre for a full-screen tool view that this build does not have yet. */
-export function ModePlaceholder({ toolId, onExit }: ModePlaceholderProps) {
-  const name = findTool(toolId)?.name ?? toolId;
+export function ModePlaceholder({ toolId, onExit, name: given }: ModePlaceholderProps) {
+  const name = given ?? findTool(toolId)?.name ?? toolId;
   return (
     <section className="mode-placeholder" aria-label={name}>
       <h2 className="mode-placeholder__title">{name}</h2>

@@ -61,6 +61,8 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   };
 
   const highlightsOn = find.open && find.matches.length > 0;
+  const centreTool = view === "viewer" ? null : centreToolId(view, state);
+  const Editor = view === "markup" && centreTool ? toolUi(centreTool)?.Editor : undefined;
   // Asked only for the pages that are mounted.
   const { matches, index: current } = find;
   const renderOverlay = useCallback(
@@ -72,8 +74,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
     [matches, current],
   );
 
-  const modeToolId = view === "viewer" ? null : centreToolId(view, state);
-  const ViewerMode = modeToolId ? toolUi(modeToolId)?.ViewerMode : undefined;
+  const ViewerMode = centreTool ? toolUi(centreTool)?.ViewerMode : undefined;
   const exitMode = useCallback(() => dispatch({ type: "exit-mode" }), [dispatch]);
   // A tool that works over the pages shows the same viewer, keeping its zoom and scrolling.
   // Only the plain reader lays text and links over the pages; tool modes own the pointer.
@@ -135,11 +136,24 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
               onWebLink={setWebLink}
             />
           </>
+        ) : Editor && state.markup ? (
+          <div className="reader-centre">
+            <Editor
+              key={doc.id}
+              mode={state.markup}
+              zoom={state.zoom}
+              scrollToPage={state.requestedPage}
+              onPageChange={onPageChange}
+              onPageCount={onPageCount}
+              onClose={exitMode}
+              onRetype={() => dispatch({ type: "switch-to-retype" })}
+            />
+          </div>
         ) : ViewerMode ? (
           <ViewerMode onExit={exitMode} viewer={viewer} />
         ) : (
           <div className="reader-centre">
-            <ModeView toolId={modeToolId!} onExit={exitMode} />
+            <ModeView toolId={centreTool!} name={view === "retype" ? "Retype text" : undefined} onExit={exitMode} />
           </div>
         )}
       </div>
