@@ -125,6 +125,20 @@ gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, Web
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) { webkit_download_cancel(download); }
 
+// Open documents, their renderers and the drawn pages are large byte arrays that the web
+// process frees only when its collector runs; left alone it runs rarely and hands memory back
+// late. With a limit the web process collects and drops caches as it nears it; it is never
+// killed for passing it (a user's documents live there).
+WebKitMemoryPressureSettings* web_process_memory_settings() {
+    WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
+    webkit_memory_pressure_settings_set_memory_limit(settings, 1536);
+    webkit_memory_pressure_settings_set_conservative_threshold(settings, 0.5);
+    webkit_memory_pressure_settings_set_strict_threshold(settings, 0.8);
+    webkit_memory_pressure_settings_set_kill_threshold(settings, 0);
+    webkit_memory_pressure_settings_set_poll_interval(settings, 5);
+    return settings;
+}
+
 }  // namespace
 
 WebKitWebContext* create_web_context() {
@@ -132,7 +146,10 @@ WebKitWebContext* create_web_context() {
     const std::string cache_dir = user_folder(g_get_user_cache_dir());
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                                      "base-cache-directory", cache_dir.c_str(), nullptr);
-    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+    WebKitMemoryPressureSettings* memory = web_process_memory_settings();
+    auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                    "memory-pressure-settings", memory, nullptr));
+    webkit_memory_pressure_settings_free(memory);
     g_object_unref(data);
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     // The web process runs confined (bubblewrap), as in GNOME Web and WebKit's newer API,
