@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { launchApp, makeHome } from "./lib/app.mjs";
+import { click, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
 import { hasKeyringPrograms, serviceBinary, startKeyring, startService, unusedPort } from "./lib/service.mjs";
 
 const needsService = { skip: existsSync(serviceBinary) ? false : `the service is not built (${serviceBinary})` };
@@ -147,5 +148,46 @@ test("without a Secret Service the token lives for one run only and is never wri
     }
   } finally {
     await home.remove();
+  }
+});
+
+const accountShown = (email) =>
+  `return document.querySelector(".title-bar .account-area__email")?.textContent === ${JSON.stringify(email)};`;
+
+test("signing in through the real dialog reaches the service, shows the account and is remembered across a restart", { ...needsService, ...(needsService.skip ? {} : needsKeyring) }, async () => {
+  const service = await startService();
+  const email = "reader@example.org";
+  const password = "correct horse battery";
+  service.addUser(email, password);
+  const home = makeHome();
+  pointAt(home, service.origin);
+  const keyring = await startKeyring(home);
+  home.env = { ...home.env, ...keyring.env };
+  try {
+    const first = await launchApp({ home });
+    try {
+      const signIn = await waitForElement(first.session, ".title-bar .account-area__button", { timeout: 30000 });
+      await click(first.session, signIn);
+      await typeInto(first.session, await waitForElement(first.session, '[role=dialog] input[type="email"]'), email);
+      await typeInto(first.session, await findElement(first.session, '[role=dialog] .sign-in__password input'), password);
+      await click(first.session, await findElement(first.session, "[role=dialog] .sign-in__submit"));
+      await first.session.waitFor(accountShown(email), { timeout: 30000 });
+      assert.equal(await first.session.execute("return !!document.querySelector('[role=dialog] .sign-in__submit')"), false, "the dialog closed");
+    } finally {
+      await first.session.close();
+    }
+    const second = await launchApp({ home });
+    try {
+      await second.session.waitFor(accountShown(email), { timeout: 30000 });
+      const stored = await second.session.executeAsync(tokenCall("get"));
+      assert.ok(stored.token, "the token came back from the Secret Service");
+      assert.deepEqual(filesHolding(home.home, stored.token), [], "the token is nowhere in the clear");
+    } finally {
+      await second.session.close();
+    }
+  } finally {
+    await keyring.stop();
+    await home.remove();
+    await service.stop();
   }
 });

@@ -48,6 +48,15 @@ export async function startService() {
   const match = await waitForLine(child, /listening on (http:\/\/127\.0\.0\.1:\d+)/, "the service");
   return {
     origin: match[1],
+    /** Adds an account through the administrator's command line, over the same data folder. */
+    addUser(email, password) {
+      const added = spawnSync(serviceBinary, ["user", "add", email], {
+        env: { ...process.env, QUILLET_DATA_DIR: dataDir },
+        input: `${password}\n`,
+        encoding: "utf8",
+      });
+      if (added.status !== 0) throw new Error(`user add failed: ${added.stderr}`);
+    },
     async stop() {
       await stopChild(child);
       rmSync(dataDir, { recursive: true, force: true });
