@@ -7,6 +7,7 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSy
 import path from "node:path";
 import { launchApp, makeHome } from "./lib/app.mjs";
 import { click, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
+import { launchBrowser } from "../../ui/e2e/support/browser.mjs";
 import { hasKeyringPrograms, serviceBinary, startKeyring, startService, unusedPort } from "./lib/service.mjs";
 
 const needsService = { skip: existsSync(serviceBinary) ? false : `the service is not built (${serviceBinary})` };
@@ -187,6 +188,70 @@ test("signing in through the real dialog reaches the service, shows the account 
     }
   } finally {
     await keyring.stop();
+    await home.remove();
+    await service.stop();
+  }
+});
+
+/**
+ * Makes a stand-in the desktop's default web browser in the private home: it writes the
+ * address it was given to a file, for the test's own browser to visit.
+ */
+function fakeDefaultBrowser(home) {
+  const visited = path.join(home.work, "browser-url.txt");
+  const script = path.join(home.work, "fake-browser.sh");
+  writeFileSync(script, `#!/bin/sh\nprintf '%s' "$1" > '${visited}'\n`, { mode: 0o755 });
+  const apps = path.join(home.data, "applications");
+  mkdirSync(apps, { recursive: true });
+  writeFileSync(
+    path.join(apps, "fake-browser.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
+  );
+  writeFileSync(
+    path.join(home.config, "mimeapps.list"),
+    "[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\n",
+  );
+  return visited;
+}
+
+test("signing in through the browser: the website hands the sign-in back to the app's loopback", needsService, async () => {
+  const service = await startService();
+  const email = "grace@example.org";
+  const password = "correct horse battery";
+  service.addUser(email, password);
+  const home = makeHome();
+  pointAt(home, service.origin);
+  const visited = fakeDefaultBrowser(home);
+  const app = await launchApp({ home });
+  const browser = await launchBrowser();
+  try {
+    await click(app.session, await waitForElement(app.session, ".title-bar .account-area__button", { timeout: 30000 }));
+    const browserButton = await app.session.waitFor(`
+      const b = [...document.querySelectorAll("[role=dialog] button")].find((x) => x.textContent.trim() === "Sign in with Google or Microsoft");
+      return b ? true : null;`);
+    assert.ok(browserButton);
+    await app.session.execute(`[...document.querySelectorAll("[role=dialog] button")].find((x) => x.textContent.trim() === "Sign in with Google or Microsoft").click();`);
+    const deadline = Date.now() + 20000;
+    while (!existsSync(visited)) {
+      assert.ok(Date.now() < deadline, "the app did not send the browser anywhere");
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    const url = new URL(readFileSync(visited, "utf8"));
+    assert.equal(`${url.origin}${url.pathname}`, `${service.origin}/desktop-auth`);
+
+    const tab = await browser.newPage();
+    await tab.goto(url.href);
+    await tab.getByLabel("Email").fill(email);
+    await tab.getByLabel("Password").fill(password);
+    await tab.getByRole("button", { name: "Sign in" }).click();
+    await tab.getByRole("button", { name: "Continue to the app" }).click();
+    // The app's own loopback page: it reports its address to the app and says so.
+    await tab.getByText("You're signed in").waitFor({ timeout: 20000 });
+
+    await app.session.waitFor(accountShown(email), { timeout: 30000 });
+  } finally {
+    await browser.close();
+    await app.quit();
     await home.remove();
     await service.stop();
   }
