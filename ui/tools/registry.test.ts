@@ -13,7 +13,8 @@ function slotFor(toolId: string): keyof ToolUi {
     case "one-click":
       return "oneClick";
     case "reader-mode":
-      return "View";
+      // Crop works over the page viewer itself; the other modes take the whole centre.
+      return onDocument.action.mode === "crop" ? "ViewerMode" : "View";
     case "markup":
       return "Editor";
     default:
@@ -30,11 +31,14 @@ describe("tool interfaces", () => {
       [
         "batch",
         "bates-numbering",
+        "compress-pdf",
+        "crop-pdf",
         "delete-pages",
         "edit-pdf",
         "extract-pages",
         "fill-form",
         "flatten-pdf",
+        "images-to-pdf",
         "merge-pdf",
         "organize-pdf",
         "page-numbers",
@@ -43,6 +47,7 @@ describe("tool interfaces", () => {
         "remove-metadata",
         "reverse-pages",
         "rotate-pdf",
+        "scan-to-pdf",
         "sign-pdf",
         "split-pdf",
         "stamp-pdf",
@@ -53,6 +58,6 @@ describe("tool interfaces", () => {
 
   test("lookup finds own entries only", () => {
     expect(toolUi("merge-pdf")).toBe(TOOL_UI["merge-pdf"]);
-    expect([toolUi("crop-pdf"), toolUi("toString"), toolUi("__proto__"), toolUi("")]).toEqual([undefined, undefined, undefined, undefined]);
+    expect([toolUi("redact-pdf"), toolUi("toString"), toolUi("__proto__"), toolUi("")]).toEqual([undefined, undefined, undefined, undefined]);
   });
 });
