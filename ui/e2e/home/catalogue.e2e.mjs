@@ -56,13 +56,13 @@ test("the tabs choose what the rail lists; tools that make new files never appea
 
 test("a rail click hands the tool to the frame; a dock tool not in this build says so plainly", needsCorpus, async (t) => {
   const { page } = await openDocument(t);
-  await rail(page).locator(".tool-rail__tool", { hasText: "Metadata" }).click();
-  const dock = page.getByRole("complementary", { name: "Metadata" });
+  await rail(page).locator(".tool-rail__tool", { hasText: "Protect PDF" }).click();
+  const dock = page.getByRole("complementary", { name: "Protect PDF" });
   await dock.waitFor();
-  assert.equal(await dock.getByRole("heading").innerText(), "Metadata");
-  assert.equal(await dock.locator(".tool-unavailable").innerText(), "Metadata is not available in this build yet.");
-  assert.deepEqual((await harness(page)).started, ["remove-metadata"]);
-  assert.equal(await rail(page).locator(".tool-rail__tool.is-active").innerText(), "Metadata");
+  assert.equal(await dock.getByRole("heading").innerText(), "Protect PDF");
+  assert.equal(await dock.locator(".tool-unavailable").innerText(), "Protect PDF is not available in this build yet.");
+  assert.deepEqual((await harness(page)).started, ["protect-pdf"]);
+  assert.equal(await rail(page).locator(".tool-rail__tool.is-active").innerText(), "Protect PDF");
   assert.equal(await rail(page).locator("[aria-current=true]").count(), 1);
 
   await dock.getByRole("button", { name: "Close" }).click();
@@ -70,7 +70,7 @@ test("a rail click hands the tool to the frame; a dock tool not in this build sa
   assert.equal(await rail(page).locator("[aria-current=true]").count(), 0);
 
   await rail(page).getByRole("button", { name: "Hide tools" }).click();
-  assert.deepEqual((await harness(page)).actions, ["remove-metadata:dock", "hide-rail"]);
+  assert.deepEqual((await harness(page)).actions, ["protect-pdf:dock", "hide-rail"]);
 });
 
 test("a merge dock from the rail is the tool's own panel", needsCorpus, async (t) => {
