@@ -13,7 +13,9 @@ const dist = distDir();
 
 test("the build holds the embedded files with content-hashed assets", async () => {
   const top = (await readdir(dist)).sort();
-  assert.deepEqual(top, ["assets", "cmaps", "icon-128.png", "index.html", "wasm"]);
+  assert.deepEqual(top, ["assets", "cmaps", "fonts", "icon-128.png", "index.html", "wasm"]);
+  const fonts = ["DejaVuSans.ttf", "DejaVuSansMono.ttf", "DejaVuSerif.ttf", "DroidSansFallbackFull.ttf", "LiberationMono-Regular.ttf", "LiberationSans-Regular.ttf", "LiberationSerif-Regular.ttf", "Symbola.ttf"];
+  assert.deepEqual((await readdir(join(dist, "fonts"))).sort(), fonts, "the fonts typed text may need, nothing else");
   const maps = (await readdir(join(dist, "cmaps"))).sort();
   const packaged = (await readdir(join(uiRoot, "node_modules", "pdfjs-dist", "cmaps"))).filter((n) => n.endsWith(".bcmap"));
   assert.deepEqual(maps, packaged.sort(), "every packed character map, nothing else");
