@@ -2,8 +2,8 @@
 import { describe, expect, it } from "vitest";
 import { focusPlaceOf, scrollCommand, scrollTarget, shortcutCommand, type FocusPlace, type KeyPress } from "./keymap";
 
-function press(spec: string): KeyPress {
-  const parts = spec.split("+");
+function press(keys: string): KeyPress {
+  const parts = keys.split("+");
   const key = parts.pop()!;
   return {
     key: key === "Space" ? " " : key,
@@ -51,8 +51,8 @@ describe("shortcutCommand", () => {
     ["Ctrl+a", "elsewhere", null],
     ["Ctrl+f", "elsewhere", null],
   ];
-  it.each(cases)("%s in %s gives %s", (spec, focus, expected) => {
-    expect(shortcutCommand(press(spec), focus)).toBe(expected);
+  it.each(cases)("%s in %s gives %s", (keys, focus, expected) => {
+    expect(shortcutCommand(press(keys), focus)).toBe(expected);
   });
 });
 
@@ -80,8 +80,8 @@ describe("scrollCommand", () => {
     ["Ctrl+PageDown", "elsewhere", null],
     ["Ctrl+Home", "elsewhere", null],
   ];
-  it.each(cases)("%s in %s gives %s", (spec, focus, expected) => {
-    expect(scrollCommand(press(spec), focus)).toBe(expected);
+  it.each(cases)("%s in %s gives %s", (keys, focus, expected) => {
+    expect(scrollCommand(press(keys), focus)).toBe(expected);
   });
 });
 
