@@ -21,7 +21,9 @@ APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev
 # Tests only.
 APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
   chromium qpdf poppler-utils minisign wrk curl
-  dbus gnome-keyring libsecret-tools)
+  dbus gnome-keyring libsecret-tools
+  # A silent sound server, so that speech plays in real time on machines without audio.
+  pulseaudio)
 # Benchmarks only: the command-line tools the picture tools are measured against.
 APT_BENCH=(time ghostscript img2pdf imagemagick)
 
