@@ -6,8 +6,9 @@ import assert from "node:assert/strict";
 import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { launchApp, makeHome } from "./lib/app.mjs";
-import { click, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
+import { BACKSPACE, click, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
 import { launchBrowser } from "../../ui/e2e/support/browser.mjs";
+import { enableSecondFactor, totpCode } from "./lib/second-factor.mjs";
 import { hasKeyringPrograms, serviceBinary, startKeyring, startService, unusedPort } from "./lib/service.mjs";
 
 const needsService = { skip: existsSync(serviceBinary) ? false : `the service is not built (${serviceBinary})` };
@@ -192,6 +193,57 @@ test("signing in through the real dialog reaches the service, shows the account 
     await service.stop();
   }
 });
+
+test("signing in with the second factor: the password, then the six-digit code in the dialog", needsService, async () => {
+  const service = await startService();
+  const email = "careful@example.org";
+  const password = "two locks are better";
+  service.addUser(email, password);
+  const { key, code: usedCode } = await enableSecondFactor(service.origin, email, password);
+  const home = makeHome();
+  pointAt(home, service.origin);
+  try {
+    const app = await launchApp({ home });
+    try {
+      await click(app.session, await waitForElement(app.session, ".title-bar .account-area__button", { timeout: 30000 }));
+      await typeInto(app.session, await waitForElement(app.session, '[role=dialog] input[type="email"]'), email);
+      await typeInto(app.session, await findElement(app.session, "[role=dialog] .sign-in__password input"), password);
+      await click(app.session, await findElement(app.session, "[role=dialog] .sign-in__submit"));
+      await waitForElement(app.session, "[role=dialog] .sign-in__code-box", { timeout: 30000 });
+      assert.equal(await app.session.execute(accountShown(email)), false, "not signed in before the code");
+      // The code already used to turn the factor on is refused (an observed code cannot be
+      // replayed), and the dialog says so.
+      await typeCode(app.session, usedCode);
+      const refused = await app.session.waitFor(
+        `return document.querySelector("[role=dialog] .tk-note--error")?.textContent || null;`,
+        { timeout: 30000 },
+      );
+      assert.ok(refused.length > 0, "the dialog says why the code was refused");
+      // The authenticator's next code: a later step than the one used, within the accepted window.
+      await typeCode(app.session, totpCode(key, Date.now() + 30_000));
+      await app.session.waitFor(accountShown(email), { timeout: 30000 });
+    } finally {
+      await app.session.close();
+    }
+  } finally {
+    await home.remove();
+    await service.stop();
+  }
+});
+
+/**
+ * Types a code into the dialog's six boxes, one digit each. A code left from a refused try is
+ * first cleared as a user would: Backspace in the first box takes every digit with it.
+ */
+async function typeCode(session, code) {
+  await session.waitFor(`const boxes = [...document.querySelectorAll("[role=dialog] .sign-in__code-box")];
+    return boxes.length === ${code.length} && boxes.every((b) => !b.disabled);`);
+  await typeInto(session, await findElement(session, "[role=dialog] .sign-in__code-box"), BACKSPACE);
+  for (let i = 0; i < code.length; i++) {
+    const box = await findElement(session, `[role=dialog] .sign-in__code-box:nth-of-type(${i + 1})`);
+    await typeInto(session, box, code[i]);
+  }
+}
 
 /**
  * Makes a stand-in the desktop's default web browser in the private home: it writes the

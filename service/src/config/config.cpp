@@ -1,5 +1,7 @@
 #include "config/config.h"
 
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -165,8 +167,16 @@ void use_bound_port(Config& config, int bound_port) {
   if (config.download_address_derived) config.download_base_url = config.public_base_url;
 }
 
-bool is_loopback_host(const std::string& host) {
-  return host == "127.0.0.1" || host == "::1" || host == "localhost" || host.rfind("127.", 0) == 0;
+bool is_loopback_host(const std::string& name) {
+  std::string host = name;
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (host == "localhost" || host == "::1") return true;
+  // 127.0.0.0/8, written as a dotted IPv4 address.
+  unsigned a, b, c, d;
+  char tail;
+  return std::sscanf(host.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) == 4 && a == 127 && b < 256 && c < 256 &&
+         d < 256;
 }
 
 std::string check_listen_safety(const Config& config) {

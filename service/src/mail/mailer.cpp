@@ -39,6 +39,20 @@ std::string header_safe(const std::string& s) {
 }
 }  // namespace
 
+bool smtp_relay_is_local(const std::string& smtp_url) {
+  CURLU* url = curl_url();
+  if (!url) return false;
+  bool local = false;
+  char* host = nullptr;
+  if (curl_url_set(url, CURLUPART_URL, smtp_url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    local = is_loopback_host(host);
+    curl_free(host);
+  }
+  curl_url_cleanup(url);
+  return local;
+}
+
 bool SmtpMailer::send(const std::string& to, const std::string& subject, const std::string& body) {
   CURL* curl = curl_easy_init();
   if (!curl) return false;
@@ -52,7 +66,9 @@ bool SmtpMailer::send(const std::string& to, const std::string& subject, const s
   curl_slist* recipients = curl_slist_append(nullptr, ("<" + header_safe(to) + ">").c_str());
   curl_easy_setopt(curl, CURLOPT_URL, config_.smtp_url.c_str());
   // smtp:// upgrades with STARTTLS and refuses to go on without it; smtps:// is TLS from the start.
-  curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  // A relay on this machine (a local MTA) may speak plain SMTP: the message never leaves the host.
+  curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                   static_cast<long>(smtp_relay_is_local(config_.smtp_url) ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   if (!config_.smtp_user.empty()) {
     curl_easy_setopt(curl, CURLOPT_USERNAME, config_.smtp_user.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, config_.smtp_password.c_str());

@@ -19,6 +19,10 @@ public:
   bool send(const std::string& to, const std::string& subject, const std::string& body) override;
 };
 
+// Whether `smtp_url` names a relay on this machine (a loopback address or "localhost"): the
+// one place mail may travel without TLS, since it never leaves the host.
+bool smtp_relay_is_local(const std::string& smtp_url);
+
 class SmtpMailer final : public Mailer {
 public:
   explicit SmtpMailer(const Config& config) : config_(config) {}

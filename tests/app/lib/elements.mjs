@@ -4,6 +4,7 @@ const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
 /** WebDriver's code for the Enter key, for `typeInto`. */
 export const ENTER = "\uE007";
+export const BACKSPACE = "\uE003";
 
 export async function findElement(session, css) {
   const found = await session.command("POST", "/element", { using: "css selector", value: css });
