@@ -71,7 +71,7 @@ ChildService::ChildService(const std::map<std::string, std::string>& env) {
   ::close(devnull);
   std::string seen;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  static const std::regex line(R"(listening on http://127\.0\.0\.1:(\d+))");
+  static const std::regex line(R"(listening on https?://127\.0\.0\.1:(\d+))");
   std::smatch m;
   while (std::chrono::steady_clock::now() < deadline && !std::regex_search(seen, m, line)) {
     pollfd p{out[0], POLLIN, 0};
