@@ -8,7 +8,7 @@ namespace quillet::testing {
 namespace {
 
 const std::vector<std::vector<std::string>> kTwoPages = {
-    {"Lighthouse keeping report", "Region    Visitors    Lamps", "North    1200    4"},
+    {"Lighthouse keeping report", "Region\tVisitors\tLamps", "North\t1200\t4"},
     {"Second page about the harbour ferries."}};
 
 class Conversions : public ConversionTest {};

@@ -56,10 +56,21 @@ std::string text_pdf(const std::vector<std::vector<std::string>>& pages, int fon
   for (size_t p = 0; p < pages.size(); ++p) {
     size_t page_obj = 4 + 2 * p;
     kids += std::to_string(page_obj) + " 0 R ";
-    std::string content = "BT /F1 " + std::to_string(font_size) + " Tf " + std::to_string(font_size + 4) +
-                          " TL 40 750 Td\n";
-    for (const auto& line : pages[p]) content += "(" + pdf_escape(line) + ") Tj T*\n";
-    content += "ET";
+    // Each line from the top; a tab moves to the next column, 160 points on.
+    std::string content;
+    for (size_t i = 0; i < pages[p].size(); ++i) {
+      int y = 750 - static_cast<int>(i) * (font_size + 4);
+      size_t start = 0, column = 0;
+      for (;;) {
+        size_t tab = pages[p][i].find('\t', start);
+        std::string cell = pages[p][i].substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        content += "BT /F1 " + std::to_string(font_size) + " Tf " + std::to_string(40 + 160 * column) + " " +
+                   std::to_string(y) + " Td (" + pdf_escape(cell) + ") Tj ET\n";
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+        ++column;
+      }
+    }
     objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >> "
                       "/Contents " + std::to_string(page_obj + 1) + " 0 R >>");
     objects.push_back(stream_object("", content));

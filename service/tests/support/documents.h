@@ -7,7 +7,7 @@
 
 namespace quillet::testing {
 
-// One page per entry, each line drawn in Helvetica from the top.
+// One page per entry, each line drawn in Helvetica from the top; a tab starts a new column.
 std::string text_pdf(const std::vector<std::vector<std::string>>& pages, int font_size = 12);
 // The page rendered to a 150-dpi grey picture, in a PDF with no text.
 std::string scan_pdf(const std::string& dir, const std::vector<std::string>& lines);
