@@ -179,7 +179,7 @@ test("a pen stroke shows on its own layer while drawn and becomes one item with 
   await page.getByRole("button", { name: "Edit PDF" }).first().click();
   const dock = page.getByRole("complementary", { name: "Edit PDF" });
   await dock.getByRole("button", { name: "Pen" }).click();
-  const live = overlay(page).locator("canvas[data-kind=live-pen]");
+  const live = overlay(page).locator("g[data-kind=live-pen] polyline");
   const lines = overlay(page).locator("polyline[data-kind=pen]");
 
   const from = await at(page, 0.2, 0.3);
@@ -188,12 +188,11 @@ test("a pen stroke shows on its own layer while drawn and becomes one item with 
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
   await page.mouse.move(to.x, to.y, { steps: moves });
-  // Mid-stroke: the ink is painted on the live layer; the item list has not heard of it yet.
-  await page.waitForFunction(() => {
-    const canvas = document.querySelector(".mk-overlay canvas[data-kind=live-pen]");
-    const pixels = canvas?.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    return pixels?.some((value, i) => i % 4 === 3 && value > 0);
-  });
+  // Mid-stroke: the ink is drawn on the live layer, piece by piece, each piece joined to the
+  // last; the item list has not heard of it yet.
+  await live.first().waitFor();
+  const pieces = await live.evaluateAll((all) => all.map((piece) => piece.getAttribute("points").split(" ")));
+  assert.ok(pieces.every((piece, i) => i === 0 || piece[0] === pieces[i - 1].at(-1)), "pieces do not join");
   assert.equal(await lines.count(), 0);
   assert.equal(await dock.getByRole("button", { name: "Undo" }).isDisabled(), true);
 

@@ -62,13 +62,13 @@ const polylinePoints = (pts: readonly NormPoint[], width: number, height: number
 /**
  * The editing layer over one mounted page. The marks live in the editor's store; this layer
  * only draws the page's share and turns pointer gestures into changes. A pen stroke being
- * drawn lives outside the store on a canvas of its own (`LiveStroke`) and becomes an item on
+ * drawn lives outside the store in a layer of its own (`LiveStroke`) and becomes an item on
  * release, so drawing re-renders nothing however long the stroke grows.
  */
 export const PageOverlay = memo(function PageOverlay({ page, width, height, scale, items, selectedId, focusId, pens, dispatch }: PageOverlayProps) {
   const root = useRef<HTMLDivElement>(null);
   const gesture = useRef<Gesture | null>(null);
-  const liveLayer = useRef<HTMLDivElement>(null);
+  const liveLayer = useRef<SVGGElement>(null);
   const [band, setBand] = useState<NormRect | null>(null);
 
   // A stroke cut short by the page leaving the view is dropped with its canvas.
@@ -215,8 +215,8 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
             fillOpacity={pens.tool === "box" ? BOX_BAND_OPACITY : BAND_OPACITY}
           />
         )}
+        <g ref={liveLayer} data-kind="live-pen" />
       </svg>
-      <div ref={liveLayer} className="mk-overlay__live-layer" aria-hidden="true" />
       {items.map((item) =>
         item.kind === "box" || item.kind === "image" ? (
           <RectMark key={item.id} item={item} style={px(item)} selected={item.id === selectedId} dispatch={dispatch} />

@@ -1,7 +1,7 @@
-// The pen stroke being drawn, kept out of the editor's store until the pointer is released: its
-// points are painted straight onto a canvas of its own, only the segments added since the last
-// frame and at most once a frame, so a stroke of thousands of points costs each frame as little
-// as one of ten. The store and the rest of the overlay hear of it once, with all its points.
+// The pen stroke being drawn, kept out of the editor's store until the pointer is released: at
+// most once a frame, the segments added since the last frame are drawn as one short piece of
+// line, so a stroke of thousands of points costs each frame as little as one of ten. The store
+// and the rest of the overlay hear of it once, with all its points.
 import type { NormPoint } from "./markupTypes";
 
 export interface StrokeLook {
@@ -19,37 +19,20 @@ export function pendingSegment(points: readonly NormPoint[], painted: number): r
   return points.slice(Math.max(0, painted - 1));
 }
 
+const SVG_NS = "http://www.w3.org/2000/svg";
+
 export class LiveStroke {
   readonly points: NormPoint[];
   private painted = 0;
   private frame = 0;
-  private readonly canvas: HTMLCanvasElement;
-  private readonly context: CanvasRenderingContext2D | null;
 
-  /** Starts a stroke at `start`, its canvas put into `host` (an element that lies over the page). */
+  /** Starts a stroke at `start`, drawn into `layer` (an SVG group over the page, left empty by React). */
   constructor(
-    host: HTMLElement,
+    private readonly layer: SVGGElement,
     start: NormPoint,
     private readonly look: StrokeLook,
   ) {
     this.points = [start];
-    const ratio = window.devicePixelRatio || 1;
-    this.canvas = document.createElement("canvas");
-    this.canvas.className = "mk-overlay__live";
-    this.canvas.dataset.kind = "live-pen";
-    this.canvas.width = Math.max(1, Math.round(look.width * ratio));
-    this.canvas.height = Math.max(1, Math.round(look.height * ratio));
-    this.canvas.style.width = `${look.width}px`;
-    this.canvas.style.height = `${look.height}px`;
-    this.context = this.canvas.getContext("2d");
-    if (this.context) {
-      this.context.scale(ratio, ratio);
-      this.context.strokeStyle = look.colour;
-      this.context.lineWidth = look.lineWidth;
-      this.context.lineCap = "round";
-      this.context.lineJoin = "round";
-    }
-    host.appendChild(this.canvas);
   }
 
   /** Appends points in the order drawn; they are painted with the next animation frame. */
@@ -63,24 +46,30 @@ export class LiveStroke {
     }
   }
 
-  /** Ends the stroke: its canvas goes, and the points drawn are given back. */
+  /** Ends the stroke: its pieces go, and the points drawn are given back. */
   finish(): NormPoint[] {
     cancelAnimationFrame(this.frame);
     this.frame = 0;
-    this.canvas.remove();
+    this.layer.replaceChildren();
     return this.points;
   }
 
+  // Each frame adds one short piece and leaves the earlier ones alone, so the engine repaints
+  // only where the stroke grew (a canvas layer of its own is re-uploaded whole by software
+  // compositors at every change; one growing line is re-rasterised whole).
   private paint(): void {
     const segment = pendingSegment(this.points, this.painted);
     this.painted = this.points.length;
-    const context = this.context;
-    if (!context || segment.length === 0) return;
-    const { width, height } = this.look;
-    context.beginPath();
-    context.moveTo(segment[0]!.nx * width, segment[0]!.ny * height);
-    for (let i = 1; i < segment.length; i++) context.lineTo(segment[i]!.nx * width, segment[i]!.ny * height);
+    if (segment.length === 0) return;
+    const { width, height, colour, lineWidth } = this.look;
+    const piece = document.createElementNS(SVG_NS, "polyline");
+    piece.setAttribute("points", segment.map((p) => `${p.nx * width},${p.ny * height}`).join(" "));
+    piece.setAttribute("fill", "none");
+    piece.setAttribute("stroke", colour);
+    piece.setAttribute("stroke-width", String(lineWidth));
     // Round caps where one frame's piece meets the next look like the stroke's round joins.
-    context.stroke();
+    piece.setAttribute("stroke-linecap", "round");
+    piece.setAttribute("stroke-linejoin", "round");
+    this.layer.appendChild(piece);
   }
 }
