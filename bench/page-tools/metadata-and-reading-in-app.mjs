@@ -6,16 +6,23 @@
 //      re-read, the new revision measured by the viewer);
 //   2. tracemonkey_500pages.pdf: Reading mode from its start to the first page's text and to
 //      all text shown, with the longest stretch the page's main thread was busy meanwhile
-//      (a 10 ms heartbeat: the largest gap between its ticks).
+//      (a 10 ms heartbeat: the largest gap between its ticks), and every stall over 200 ms with
+//      the moment it began and the pages on screen then. A stall also counts time the machine
+//      did not give the web process: note the machine's load beside the figures.
 //
-//   scripts/with-app-display.sh node bench/page-tools/metadata-and-reading-in-app.mjs
+//   scripts/with-app-display.sh node bench/page-tools/metadata-and-reading-in-app.mjs [--only metadata|reading]
 import { copyFileSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { waitForViewerPage } from "../../tests/app/lib/documents.mjs";
 import { allowScriptsFor, corpusDir, inPage, ms, printTable, withApp } from "../engine/lib/app-bench.mjs";
 
 const LARGE = "tracemonkey_2000pages.pdf";
 const LONG = "tracemonkey_500pages.pdf";
+
+const onlyArg = process.argv.indexOf("--only");
+const only = onlyArg > 0 ? process.argv[onlyArg + 1] : null;
+const wanted = (part) => only === null || only === part;
 
 const copied = (name) => async (home) => {
   const file = path.join(home.work, name);
@@ -36,17 +43,20 @@ const helpers = `
   });
   const railTool = (name) => [...document.querySelectorAll(".tool-rail__tool")].find((b) => b.textContent.includes(name));
   const heartbeat = () => {
-    const beat = { last: performance.now(), maxGap: 0, stop: null };
+    const start = performance.now();
+    const beat = { last: start, maxGap: 0, stalls: [], stop: null };
     const id = setInterval(() => {
       const now = performance.now();
-      beat.maxGap = Math.max(beat.maxGap, now - beat.last);
+      const gap = now - beat.last;
+      beat.maxGap = Math.max(beat.maxGap, gap);
+      if (gap > 200) beat.stalls.push({ at: Math.round(beat.last - start), ms: Math.round(gap), pages: document.querySelectorAll(".rd-page").length });
       beat.last = now;
     }, 10);
     beat.stop = () => clearInterval(id);
     return beat;
   };`;
 
-const metadata = await withApp(
+const metadata = !wanted("metadata") ? null : await withApp(
   async ({ session }) => {
     await allowScriptsFor(session, 900);
     await waitForViewerPage(session, 1, { timeout: 120000 });
@@ -75,7 +85,7 @@ const metadata = await withApp(
   { prepare: copied(LARGE) },
 );
 
-const reading = await withApp(
+const reading = !wanted("reading") ? null : await withApp(
   async ({ session }) => {
     await allowScriptsFor(session, 900);
     await waitForViewerPage(session, 1, { timeout: 120000 });
@@ -92,21 +102,32 @@ const reading = await withApp(
       `${helpers}
        const done = await until(() => document.querySelector('.rd-article[aria-busy="false"]'));
        window.__beat.stop();
-       return { ms: done - window.__readingStart, pages: document.querySelectorAll(".rd-page").length, maxGapMs: window.__beat.maxGap };`,
+       return { ms: done - window.__readingStart, pages: document.querySelectorAll(".rd-page").length, maxGapMs: window.__beat.maxGap, stalls: window.__beat.stalls };`,
     );
-    return { firstMs: first, allMs: all.ms, pages: all.pages, maxGapMs: all.maxGapMs };
+    return { firstMs: first, allMs: all.ms, pages: all.pages, maxGapMs: all.maxGapMs, stalls: all.stalls };
   },
   { prepare: copied(LONG) },
 );
 
-console.log("real app (WebKitGTK), one run each");
+console.log(`real app (WebKitGTK), one run each; load average ${os.loadavg().map((n) => n.toFixed(2)).join(", ")} at the end`);
 printTable(
   ["measure", "time"],
   [
-    [`${LARGE}: Metadata dock open → report read`, ms(metadata.readMs)],
-    [`${LARGE}: Remove all metadata (deep) → "${metadata.note}" shown`, ms(metadata.removeMs)],
-    [`${LONG}: Reading mode → first page's text shown`, ms(reading.firstMs)],
-    [`${LONG}: Reading mode → all ${reading.pages} pages shown`, ms(reading.allMs)],
-    [`${LONG}: longest main-thread stall while it fills`, ms(reading.maxGapMs)],
+    ...(metadata
+      ? [
+          [`${LARGE}: Metadata dock open → report read`, ms(metadata.readMs)],
+          [`${LARGE}: Remove all metadata (deep) → "${metadata.note}" shown`, ms(metadata.removeMs)],
+        ]
+      : []),
+    ...(reading
+      ? [
+          [`${LONG}: Reading mode → first page's text shown`, ms(reading.firstMs)],
+          [`${LONG}: Reading mode → all ${reading.pages} pages shown`, ms(reading.allMs)],
+          [`${LONG}: longest main-thread stall while it fills`, ms(reading.maxGapMs)],
+        ]
+      : []),
   ],
 );
+if (reading) {
+  console.log(`${LONG}: stalls over 200 ms (ms after start: length, pages on screen): ${reading.stalls.map((s) => `${s.at}: ${s.ms} ms, ${s.pages}`).join("; ") || "none"}`);
+}

@@ -172,6 +172,45 @@ test("Edit PDF: text in a chosen font, size and colour, a pen stroke and a highl
   assert.deepEqual(pageErrors, []);
 });
 
+test("a pen stroke shows on its own layer while drawn and becomes one item with every point on release", async (t) => {
+  const { page, host, pageErrors } = await harness.open(t);
+  const path = await writeLetter(host, "ink.pdf");
+  await openFile(page, host, path, "ink.pdf");
+  await page.getByRole("button", { name: "Edit PDF" }).first().click();
+  const dock = page.getByRole("complementary", { name: "Edit PDF" });
+  await dock.getByRole("button", { name: "Pen" }).click();
+  const live = overlay(page).locator("g[data-kind=live-pen] polyline");
+  const lines = overlay(page).locator("polyline[data-kind=pen]");
+
+  const from = await at(page, 0.2, 0.3);
+  const to = await at(page, 0.8, 0.6);
+  const moves = 300;
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: moves });
+  // Mid-stroke: the ink is drawn on the live layer, piece by piece, each piece joined to the
+  // last; the item list has not heard of it yet.
+  await live.first().waitFor();
+  const pieces = await live.evaluateAll((all) => all.map((piece) => piece.getAttribute("points").split(" ")));
+  assert.ok(pieces.every((piece, i) => i === 0 || piece[0] === pieces[i - 1].at(-1)), "pieces do not join");
+  assert.equal(await lines.count(), 0);
+  assert.equal(await dock.getByRole("button", { name: "Undo" }).isDisabled(), true);
+
+  await page.mouse.up();
+  await lines.waitFor();
+  assert.equal(await live.count(), 0);
+  // The press and every move, in the order drawn.
+  const points = (await lines.getAttribute("points")).split(" ").map((pair) => pair.split(",").map(Number));
+  assert.equal(points.length, moves + 1);
+  const box = await overlay(page).boundingBox();
+  assert.ok(Math.abs(points[0][0] - 0.2 * box.width) < 1.5 && Math.abs(points.at(-1)[1] - 0.6 * box.height) < 1.5, JSON.stringify([points[0], points.at(-1)]));
+  assert.ok(points.every(([x], i) => i === 0 || x >= points[i - 1][0]), "points out of order");
+
+  await dock.getByRole("button", { name: "Undo" }).click();
+  assert.equal(await lines.count(), 0);
+  assert.deepEqual(pageErrors, []);
+});
+
 test("Delete and Backspace remove the selected box only outside text fields; Escape leaves a text field", async (t) => {
   const { page, host, pageErrors } = await harness.open(t);
   const path = await writeLetter(host, "keys.pdf");

@@ -56,6 +56,40 @@ test("pages become sections of paragraphs; a page without text says so; undo sho
   assert.deepEqual(pageErrors, []);
 });
 
+test("a long document's text goes on screen a step at a time, even when it was read before; pages stand 28 pixels apart", async (t) => {
+  const { page, host, pageErrors } = await pages.open(t);
+  // 40 pages of 24 lines each, about 1,400 characters a page.
+  const lines = Array.from({ length: 24 }, () => "Words that fill one line of a long page of a long document");
+  await openMade(page, host, "long.pdf", await linesPdf(Array.from({ length: 40 }, () => lines)));
+  await startTool(page, "reflow");
+  const pane = page.getByRole("region", { name: "Reading mode" });
+  await pane.locator("article[aria-busy=false]").waitFor();
+  const gap = await pane.locator("article").evaluate((article) => {
+    const [first, second] = article.querySelectorAll("section");
+    return second.getBoundingClientRect().top - first.getBoundingClientRect().bottom;
+  });
+  assert.equal(gap, 28);
+  await pane.getByRole("button", { name: "Done" }).click();
+  await page.waitForFunction(() => window.__tools.shown === null);
+
+  // The second time the text is all there at once: it still goes on screen in steps.
+  await page.evaluate(() => {
+    window.__counts = [];
+    const record = () => {
+      const count = document.querySelectorAll(".rd-page").length;
+      if (count > 0 && count !== window.__counts.at(-1)) window.__counts.push(count);
+      if (count < 40) requestAnimationFrame(record);
+    };
+    requestAnimationFrame(record);
+  });
+  await startTool(page, "reflow");
+  await pane.locator("article[aria-busy=false]").waitFor();
+  const counts = await page.evaluate(() => window.__counts);
+  assert.ok(counts.length >= 3 && counts[0] < 20 && counts.at(-1) === 40, `sections on screen frame by frame: ${counts}`);
+  assert.equal(await pane.locator("article section").count(), 40);
+  assert.deepEqual(pageErrors, []);
+});
+
 test("a real document reads as paragraphs in one column", needsCorpus, async (t) => {
   const { page, host } = await pages.open(t);
   await openCorpus(page, host, "tracemonkey.pdf");

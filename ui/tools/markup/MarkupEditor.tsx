@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useReducer, useState } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useRef, useState } from "react";
 import { useDocument } from "../../workspace/documents";
 import { errorText } from "../../workspace/errors";
 import { useBusy } from "../../workspace/tool-kit";
@@ -9,6 +9,7 @@ import { toBurnItems } from "./burnItems";
 import { editorReducer, initialEditorState } from "./editorState";
 import { MarkupDock } from "./MarkupDock";
 import type { MarkupItem, MarkupMode } from "./markupTypes";
+import { groupByPage } from "./pageGroups";
 import { PageOverlay, type Pens } from "./PageOverlay";
 import { keepSignature, loadSignature } from "./signature/storedSignature";
 import { useDeleteKey } from "./useDeleteKey";
@@ -31,16 +32,9 @@ export interface MarkupEditorProps {
 const NO_ITEMS: readonly MarkupItem[] = [];
 
 /** The items of each page, each page's list kept while its items stay the same. */
-function usePageGroups(items: readonly MarkupItem[]): Map<number, MarkupItem[]> {
-  return useMemo(() => {
-    const groups = new Map<number, MarkupItem[]>();
-    for (const item of items) {
-      const group = groups.get(item.page);
-      if (group) group.push(item);
-      else groups.set(item.page, [item]);
-    }
-    return groups;
-  }, [items]);
+function usePageGroups(items: readonly MarkupItem[]): ReadonlyMap<number, readonly MarkupItem[]> {
+  const last = useRef<ReadonlyMap<number, readonly MarkupItem[]>>(new Map());
+  return useMemo(() => (last.current = groupByPage(items, last.current)), [items]);
 }
 
 /** The signature the pad starts with in sign mode: undefined until the settings were read. */

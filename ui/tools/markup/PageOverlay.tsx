@@ -2,6 +2,7 @@ import { memo, useEffect, useRef, useState, type Dispatch, type PointerEvent as 
 import type { NormRect } from "../../engine/types";
 import type { EditorAction } from "./editorState";
 import { nextItemId } from "./itemIds";
+import { LiveStroke } from "./liveStroke";
 import {
   BAND_OPACITY,
   BOX_BAND_OPACITY,
@@ -42,29 +43,41 @@ export interface PageOverlayProps {
 }
 
 type Gesture =
-  | { kind: "pen"; id: string; pts: NormPoint[] }
+  | { kind: "pen"; colour: string; stroke: LiveStroke }
   | { kind: "band"; start: NormPoint; rect: NormRect }
   | { kind: "move"; id: string; rect: NormRect; grab: NormPoint }
   | { kind: "resize"; id: string; anchor: NormPoint };
 
 const isTextField = (target: EventTarget | null) => target instanceof HTMLElement && target.closest("input, textarea, select") !== null;
 
+/** The pointer positions a move event stands for: the ones the browser merged into it, if it tells. */
+function positionsOf(event: ReactPointerEvent): readonly { clientX: number; clientY: number }[] {
+  const native = event.nativeEvent;
+  const merged = typeof native.getCoalescedEvents === "function" ? native.getCoalescedEvents() : [];
+  return merged.length > 0 ? merged : [native];
+}
+
 const polylinePoints = (pts: readonly NormPoint[], width: number, height: number) => pts.map((p) => `${p.nx * width},${p.ny * height}`).join(" ");
 
 /**
  * The editing layer over one mounted page. The marks live in the editor's store; this layer
  * only draws the page's share and turns pointer gestures into changes. A pen stroke being
- * drawn is kept here and drawn straight into its line, so a long stroke redraws nothing else.
+ * drawn lives outside the store in a layer of its own (`LiveStroke`) and becomes an item on
+ * release, so drawing re-renders nothing however long the stroke grows.
  */
 export const PageOverlay = memo(function PageOverlay({ page, width, height, scale, items, selectedId, focusId, pens, dispatch }: PageOverlayProps) {
   const root = useRef<HTMLDivElement>(null);
   const gesture = useRef<Gesture | null>(null);
-  const liveLine = useRef<SVGPolylineElement>(null);
-  const frame = useRef(0);
+  const liveLayer = useRef<SVGGElement>(null);
   const [band, setBand] = useState<NormRect | null>(null);
-  const [drawingPen, setDrawingPen] = useState(false);
 
-  useEffect(() => () => cancelAnimationFrame(frame.current), []);
+  // A stroke cut short by the page leaving the view is dropped with its canvas.
+  useEffect(
+    () => () => {
+      if (gesture.current?.kind === "pen") gesture.current.stroke.finish();
+    },
+    [],
+  );
 
   const pointOf = (event: { clientX: number; clientY: number }): NormPoint => {
     const box = root.current!.getBoundingClientRect();
@@ -103,13 +116,13 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
         if (!pens.signature) break;
         dispatch({ type: "add", item: { id: nextItemId(), page, kind: "image", ...placedSignature(point, width, height), dataUrl: pens.signature } });
         break;
-      case "pen": {
-        const id = nextItemId();
-        dispatch({ type: "add", item: { id, page, kind: "pen", color: pens.textColour, pts: [point] } });
-        gesture.current = { kind: "pen", id, pts: [point] };
-        setDrawingPen(true);
+      case "pen":
+        gesture.current = {
+          kind: "pen",
+          colour: pens.textColour,
+          stroke: new LiveStroke(liveLayer.current!, point, { width, height, colour: pens.textColour, lineWidth: PEN_WIDTH_PT * scale }),
+        };
         break;
-      }
       case "highlight":
       case "box":
         gesture.current = { kind: "band", start: point, rect: { ...point, nw: 0, nh: 0 } };
@@ -121,18 +134,13 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
   const onPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
     const current = gesture.current;
     if (!current) return;
+    if (current.kind === "pen") {
+      const box = root.current!.getBoundingClientRect();
+      current.stroke.add(positionsOf(event).map((position) => pointIn(box, position.clientX, position.clientY)));
+      return;
+    }
     const point = pointOf(event);
     switch (current.kind) {
-      case "pen":
-        current.pts.push(point);
-        // At most one redraw of the line per frame, however fast the pointer reports.
-        if (!frame.current) {
-          frame.current = requestAnimationFrame(() => {
-            frame.current = 0;
-            liveLine.current?.setAttribute("points", polylinePoints(current.pts, width, height));
-          });
-        }
-        break;
       case "band":
         current.rect = spannedRect(current.start, point);
         setBand(current.rect);
@@ -151,10 +159,7 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
     gesture.current = null;
     if (!current) return;
     if (current.kind === "pen") {
-      cancelAnimationFrame(frame.current);
-      frame.current = 0;
-      dispatch({ type: "points", id: current.id, pts: [...current.pts] });
-      setDrawingPen(false);
+      dispatch({ type: "add", item: { id: nextItemId(), page, kind: "pen", color: current.colour, pts: current.stroke.finish() } });
     } else if (current.kind === "band") {
       setBand(null);
       if (bandTooSmall(current.rect)) return;
@@ -167,7 +172,6 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
   };
 
   const px = (rect: NormRect) => ({ left: rect.nx * width, top: rect.ny * height, width: rect.nw * width, height: rect.nh * height });
-  const livePen = drawingPen && gesture.current?.kind === "pen" ? gesture.current : null;
 
   return (
     <div
@@ -184,7 +188,7 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
           if (item.kind === "highlight") {
             return <rect key={item.id} data-kind="highlight" {...px(item)} x={item.nx * width} y={item.ny * height} fill={item.color} fillOpacity={HIGHLIGHT_OPACITY} />;
           }
-          if (item.kind === "pen" && item.id !== livePen?.id) {
+          if (item.kind === "pen") {
             return (
               <polyline
                 key={item.id}
@@ -200,18 +204,6 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
           }
           return null;
         })}
-        {livePen && (
-          <polyline
-            ref={liveLine}
-            data-kind="pen"
-            points={polylinePoints(livePen.pts, width, height)}
-            fill="none"
-            stroke={pens.textColour}
-            strokeWidth={PEN_WIDTH_PT * scale}
-            strokeLinecap="round"
-            strokeLinejoin="round"
-          />
-        )}
         {band && (
           <rect
             data-kind="band"
@@ -223,6 +215,7 @@ export const PageOverlay = memo(function PageOverlay({ page, width, height, scal
             fillOpacity={pens.tool === "box" ? BOX_BAND_OPACITY : BAND_OPACITY}
           />
         )}
+        <g ref={liveLayer} data-kind="live-pen" />
       </svg>
       {items.map((item) =>
         item.kind === "box" || item.kind === "image" ? (

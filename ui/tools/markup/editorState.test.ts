@@ -99,3 +99,18 @@ describe("colours, font and size follow the active text", () => {
     expect(run([{ type: "tool", tool: "pen" }, { type: "mode", mode }]).tool).toBe(tool);
   });
 });
+
+describe("a press on a page that changes nothing keeps the state", () => {
+  test.each<[string, EditorAction[]]>([
+    ["nothing selected", [add(pen("a"))]],
+    ["a pen cannot be selected", [add(pen("a")), { type: "select", id: "a" }]],
+  ])("clearing the selection with %s gives back the same state", (_name, actions) => {
+    const state = run(actions);
+    expect(editorReducer(state, { type: "select", id: null })).toBe(state);
+  });
+
+  test("clearing a real selection still changes it", () => {
+    const state = run([add(box("a"))]);
+    expect(editorReducer(state, { type: "select", id: null }).selectedId).toBeNull();
+  });
+});

@@ -8,7 +8,6 @@ import {
   type MarkupItem,
   type MarkupMode,
   type MarkupTool,
-  type NormPoint,
   type TextItem,
 } from "./markupTypes";
 import type { NormRect } from "../../engine/types";
@@ -63,7 +62,6 @@ export type EditorAction =
   | { type: "add"; item: MarkupItem }
   | { type: "text"; id: string; text: string }
   | { type: "rect"; id: string; rect: NormRect }
-  | { type: "points"; id: string; pts: NormPoint[] }
   | { type: "select"; id: string | null }
   | { type: "focus-text"; id: string }
   /** A text field lost the focus: an empty or blank text goes. */
@@ -138,11 +136,11 @@ export function editorReducer(state: EditorState, action: EditorAction): EditorS
       return patchItem(state, action.id, (item) => (item.kind === "text" ? { ...item, text: action.text } : item));
     case "rect":
       return patchItem(state, action.id, (item) => (item.kind === "box" || item.kind === "image" ? { ...item, ...action.rect } : item));
-    case "points":
-      return patchItem(state, action.id, (item) => (item.kind === "pen" ? { ...item, pts: action.pts } : item));
     case "select": {
       const item = state.items.find((entry) => entry.id === action.id);
-      return { ...state, selectedId: item && isSelectable(item) ? item.id : null };
+      const selectedId = item && isSelectable(item) ? item.id : null;
+      // Every press on a page clears the selection: when there is none, nothing re-renders.
+      return selectedId === state.selectedId ? state : { ...state, selectedId };
     }
     case "focus-text":
       return state.items.some((item) => item.id === action.id && item.kind === "text") ? { ...state, activeTextId: action.id } : state;

@@ -3,6 +3,7 @@ import { useDocument } from "../../workspace/documents";
 import { Note } from "../../workspace/tool-kit";
 import { noTextLine, paragraphsOf } from "./paragraphs";
 import { usePageTexts } from "./usePageTexts";
+import { useRevealedCount } from "./useRevealedCount";
 import "../shared-ui/page-tools.css";
 import "./reading.css";
 
@@ -18,11 +19,17 @@ const PageSection = memo(function PageSection({ index, text }: { index: number; 
   );
 });
 
-/** Reading mode: the document's text in one narrow column instead of the page images. */
+/**
+ * Reading mode: the document's text in one narrow column instead of the page images. Pages are
+ * put on screen a frame's worth at a time as their text arrives, so the pane stays responsive
+ * while a long document fills.
+ */
 export function ReadingView({ onExit }: { onExit: () => void }) {
   const { doc } = useDocument();
   const texts = usePageTexts(doc!.bytes, doc!.password, EXTRACT_FALLBACK);
-  const shown = texts.status === "failed" ? [] : texts.texts;
+  const read = texts.status === "failed" ? [] : texts.texts;
+  const revealed = useRevealedCount(read, doc!.bytes);
+  const shown = read.slice(0, revealed);
   return (
     <section className="rd-pane" aria-label="Reading mode">
       <header className="rd-bar">
@@ -34,10 +41,10 @@ export function ReadingView({ onExit }: { onExit: () => void }) {
       <div className="rd-scroll">
         {texts.status === "failed" ? (
           <Note kind="error">{texts.error}</Note>
-        ) : shown.length === 0 && texts.status === "preparing" ? (
+        ) : read.length === 0 && texts.status === "preparing" ? (
           <p className="rd-preparing">Preparing…</p>
         ) : (
-          <article className="rd-article" aria-busy={texts.status === "preparing"}>
+          <article className="rd-article" aria-busy={texts.status === "preparing" || revealed < read.length}>
             {shown.map((text, index) => (
               <PageSection key={index} index={index} text={text} />
             ))}
