@@ -1,19 +1,8 @@
-import {
-  decodePDFRawStream,
-  PDFArray,
-  PDFDict,
-  PDFName,
-  PDFNumber,
-  PDFRawStream,
-  PDFRef,
-  PDFStream,
-  type PDFDocument,
-  type PDFObject,
-  type PDFPage,
-} from "pdf-lib";
+import { PDFArray, PDFDict, PDFName, PDFRef, PDFStream, type PDFDocument, type PDFObject, type PDFPage } from "pdf-lib";
 import type { PageRect } from "../../engine/types";
 import { asPdfOperation } from "../shared/errors";
 import { loadPdf } from "../shared/loadPdf";
+import { pageContentText } from "./contentText";
 import { boxedPages } from "./verifyRedaction";
 
 const ACRO_FORM = PDFName.of("AcroForm");
@@ -25,21 +14,6 @@ const XOBJECT = PDFName.of("XObject");
 
 /** One way a redacted page holds more than its picture, for the console. */
 export type PictureFlaw = `page ${number}: ${string}`;
-
-function streamText(stream: PDFObject | undefined): string | null {
-  if (stream instanceof PDFRawStream) return new TextDecoder("latin1").decode(decodePDFRawStream(stream).decode());
-  if (stream instanceof PDFStream) return new TextDecoder("latin1").decode(stream.getContents());
-  return null;
-}
-
-function contentText(doc: PDFDocument, page: PDFPage): string | null {
-  const contents = doc.context.lookup(page.node.get(PDFName.of("Contents")));
-  if (contents instanceof PDFArray) {
-    const parts = contents.asArray().map((part) => streamText(doc.context.lookup(part)));
-    return parts.some((part) => part === null) ? null : parts.join("\n");
-  }
-  return streamText(contents);
-}
 
 /** Close enough for sizes written with four decimals. */
 function near(text: string | undefined, value: number): boolean {
@@ -65,7 +39,7 @@ function pageFlaws(doc: PDFDocument, page: PDFPage): string[] {
   }
 
   const { width, height } = page.getMediaBox();
-  const tokens = contentText(doc, page)?.trim().split(/\s+/);
+  const tokens = pageContentText(context, page)?.trim().split(/\s+/);
   const drawsPictureOverPage =
     tokens !== undefined &&
     tokens.length === 11 &&

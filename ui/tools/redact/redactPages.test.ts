@@ -7,7 +7,7 @@ import type { PageRect } from "../../engine/types";
 import { corpusFile } from "../testing/corpus";
 import { savedFileMentions } from "../testing/leakSearch";
 import { makePdf, makePages, pageMarks } from "../testing/makePdf";
-import { DOCUMENT_PLACES, makeSecretPdf, SECRET_PLACES, secret } from "../testing/makeSecretPdf";
+import { DOCUMENT_PLACES, makeSecretPdf, SECRET_PLACES, secret, spelledPicture } from "../testing/makeSecretPdf";
 import { applyRedaction } from "./applyRedaction";
 import { PICTURE_NAME, redactPages } from "./redactPages";
 import { verifyRedaction } from "./verifyRedaction";
@@ -155,6 +155,32 @@ describe("which pages become pictures", () => {
     expect(await pageTexts(output)).toEqual(["", "page 2"]);
     const picture = await pictureOfPage(output, 0);
     expect(pixelAt(picture, 0.51, 0.51)).toEqual([0, 0, 0]);
+  });
+});
+
+describe("resources shared by every page", () => {
+  /** Two pages that inherit one resources dictionary naming both pages' pictures. */
+  async function sharedPictures(): Promise<Uint8Array> {
+    const doc = await PDFDocument.create({ updateMetadata: false });
+    const { context } = doc;
+    const xobjects = context.obj({ Picture1: spelledPicture(doc, secret("image", 1)), Picture2: spelledPicture(doc, secret("image", 2)) });
+    for (const n of [1, 2]) {
+      const page = doc.addPage([300, 400]);
+      page.node.delete(PDFName.of("Resources"));
+      page.node.set(PDFName.of("Contents"), context.register(context.stream(`q 120 0 0 20 20 320 cm /Picture${n} Do Q`)));
+    }
+    doc.catalog.Pages().set(PDFName.of("Resources"), context.register(context.obj({ XObject: xobjects })));
+    return doc.save({ useObjectStreams: false });
+  }
+
+  test("the redacted page's picture does not come along with the kept page's resources", async () => {
+    const input = await sharedPictures();
+    expect(savedFileMentions(input, secret("image", 1))).toBe(true);
+    const output = await redactPages(input, [{ page: 0, nx: 0, ny: 0, nw: 0.5, nh: 0.5 }]);
+    expect(savedFileMentions(output, secret("image", 1))).toBe(false);
+    expect(savedFileMentions(output, secret("image", 2))).toBe(true);
+    const kept = (await PDFDocument.load(output)).getPage(1).node.Resources()!.lookup(PDFName.of("XObject"), PDFDict);
+    expect(kept.keys().map((key) => key.asString())).toEqual(["/Picture2"]);
   });
 });
 

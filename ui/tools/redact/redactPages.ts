@@ -5,6 +5,7 @@ import { dropUnreachableObjects } from "../metadata/freshSave";
 import { copyPagesInto } from "../assembly/pageCopier";
 import { asPdfOperation, PdfOperationError } from "../shared/errors";
 import { loadPdf, savePdf } from "../shared/loadPdf";
+import { dropUnusedPictures } from "./unusedPictures";
 import { boxesByPage, paintRect, PAINT_COLOUR, pictureSize } from "./pictureGeometry";
 
 /** The name of the picture in a redacted page's resources. */
@@ -96,6 +97,7 @@ export function redactPages(bytes: Uint8Array, boxes: readonly PageRect[]): Prom
 
     let nextCopy = 0;
     for (let index = 0; index < pageCount; index++) result.addPage(pictured.get(index) ?? copies[nextCopy++]!);
+    if (boxed.size > 0) dropUnusedPictures(result, copies);
     result.setTitle("");
     result.setAuthor("");
     result.setSubject("");

@@ -14,7 +14,7 @@ export function secret(place: SecretPlace, page: number): string {
 export const SECRET_PAGE_SIZE: [number, number] = [300, 400];
 
 /** An RGB picture whose samples spell the text, so it can be found in the saved bytes. */
-function spelledPicture(doc: PDFDocument, text: string): PDFRef {
+export function spelledPicture(doc: PDFDocument, text: string): PDFRef {
   const samples = new TextEncoder().encode(text.padEnd(Math.ceil(text.length / 3) * 3, "."));
   return doc.context.register(
     doc.context.stream(deflateSync(samples), {
