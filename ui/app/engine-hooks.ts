@@ -3,6 +3,7 @@
 // open-documents store (what is open, page counts, flags, history depth). Changes still go
 // through the interface or the frame's own `replace`, never through this view.
 import { extractText, findText, openPageRenderer, renderFileThumbnail, type PageMeta } from "../engine";
+import { applyRedaction } from "../tools/redact/applyRedaction";
 import type { DocumentState, OpenDocument } from "../workspace/documents/types";
 
 type ReadState = () => DocumentState;
@@ -47,6 +48,8 @@ export interface EngineHooks {
   readonly extractText: typeof extractText;
   readonly findText: typeof findText;
   readonly renderFileThumbnail: typeof renderFileThumbnail;
+  /** The redaction as the Redact tool applies it: burnt in, read back and checked. */
+  readonly redact: typeof applyRedaction;
   store(): StoreSummary;
   /** The page metrics of an open document's renderer. */
   meta(id: string): PageMeta[];
@@ -89,6 +92,7 @@ export function makeEngineHooks(): EngineHooks {
     extractText,
     findText,
     renderFileThumbnail,
+    redact: applyRedaction,
     store(): StoreSummary {
       const state = currentState();
       return {

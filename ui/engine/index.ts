@@ -20,6 +20,7 @@ export { openPageRenderer } from "./render/page-renderer";
 export { forEachPageImage, renderAllPages, type PageEncoding } from "./render/render-all-pages";
 export { renderFileThumbnail } from "./render/file-thumbnail";
 export { findPageContentBounds } from "./render/content-bounds";
+export { withPageDrawer, type PageDrawer, type PagePixels, type PaintOver } from "./render/page-pixels";
 export { extractText } from "./text/extract-text";
 export { findText, findInPages, findOnPage } from "./text/find-text";
 export { openPageTexts, type PageTextSource } from "./text/page-texts";

@@ -43,6 +43,7 @@ describe("tool interfaces", () => {
         "organize-pdf",
         "page-numbers",
         "read-aloud",
+        "redact-pdf",
         "reflow",
         "remove-metadata",
         "reverse-pages",
@@ -58,6 +59,6 @@ describe("tool interfaces", () => {
 
   test("lookup finds own entries only", () => {
     expect(toolUi("merge-pdf")).toBe(TOOL_UI["merge-pdf"]);
-    expect([toolUi("redact-pdf"), toolUi("toString"), toolUi("__proto__"), toolUi("")]).toEqual([undefined, undefined, undefined, undefined]);
+    expect([toolUi("protect-pdf"), toolUi("toString"), toolUi("__proto__"), toolUi("")]).toEqual([undefined, undefined, undefined, undefined]);
   });
 });

@@ -69,6 +69,7 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "read-aloud": { Dock: ReadAloudPanel },
   "edit-pdf": { Editor: MarkupEditor },
   "sign-pdf": { Editor: MarkupEditor },
+  "redact-pdf": { Editor: MarkupEditor },
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

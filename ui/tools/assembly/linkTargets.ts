@@ -23,6 +23,13 @@ const NEXT = PDFName.of("Next");
 const S = PDFName.of("S");
 const SUBTYPE = PDFName.of("Subtype");
 
+/**
+ * "keep" leaves jumps by name as names (the caller carries the names that still lead
+ * somewhere); "resolve" writes the page they lead to in their place, for a target that
+ * carries no names at all.
+ */
+export type NamedJumps = "keep" | "resolve";
+
 /** What becomes of a destination when only some pages are copied. */
 type DestinationFate = { kind: "keep" } | { kind: "dead" } | { kind: "explicit"; dest: PDFArray };
 
@@ -41,6 +48,7 @@ export class LinkTargets {
   constructor(
     private readonly source: PDFDocument,
     private readonly pageRefs: readonly PDFRef[],
+    private readonly namedJumps: NamedJumps = "keep",
   ) {}
 
   /** The annotation to copy in place of `annot`, or undefined to leave it out. */
@@ -103,15 +111,23 @@ export class LinkTargets {
     const direct = context.lookup(value);
     const isName = direct instanceof PDFName || direct instanceof PDFString || direct instanceof PDFHexString;
     const explicit = isName ? this.resolveName(direct) : explicitArray(context, direct);
-    if (!explicit) return { kind: "keep" }; // not a jump within this document, or a name that leads nowhere already
+    const resolving = isName && this.namedJumps === "resolve";
+    if (!explicit) {
+      // Not a jump within this document, or a name that leads nowhere already; a name kept
+      // where no names are carried would only say what it once led to.
+      return resolving ? { kind: "dead" } : { kind: "keep" };
+    }
     const target = explicit.get(0);
-    if (target instanceof PDFRef) return keptPages.has(target) ? { kind: "keep" } : { kind: "dead" };
+    if (target instanceof PDFRef) {
+      if (!keptPages.has(target)) return { kind: "dead" };
+      return resolving ? { kind: "explicit", dest: explicit } : { kind: "keep" };
+    }
     if (target instanceof PDFNumber) {
       // Some writers give a page index instead of a page; readers take it as one, so it
       // becomes the page itself: its index changes in the result.
       const page = this.pageRefs[target.asNumber()];
       if (page === undefined || !keptPages.has(page)) return { kind: "dead" };
-      if (isName) return { kind: "keep" };
+      if (isName && !resolving) return { kind: "keep" };
       return { kind: "explicit", dest: context.obj([page, ...explicit.asArray().slice(1)]) };
     }
     return { kind: "dead" };

@@ -17,7 +17,7 @@ import { PdfOperationError } from "../shared/errors";
 import { renumberButtonStates } from "./buttonStates";
 import { fieldNodesNeededBy, neededRoots, readSourceLayout, type SourceLayout } from "./fieldTree";
 import { carryFields } from "./formCarry";
-import { LinkTargets } from "./linkTargets";
+import { LinkTargets, type NamedJumps } from "./linkTargets";
 
 const ANNOTS = PDFName.of("Annots");
 const BUTTON = PDFName.of("Btn");
@@ -206,7 +206,17 @@ function isPageTreeNode(object: PDFObject): boolean {
  * annotation ends up on two pages, and their form fields are renamed like those of any
  * other form joining the target.
  */
-export function copyPagesInto(target: PDFDocument, source: PDFDocument, indices: readonly number[]): PDFPage[] {
+export interface CopyOptions {
+  /**
+   * Source pages that the caller replaces by pages of its own, by zero-based index: jumps
+   * to them from the copied pages land on the replacement, whose reference is given here.
+   */
+  standIns?: ReadonlyMap<number, PDFRef>;
+  /** "resolve" turns jumps by name into jumps to the page, for a target that gets no named destinations. */
+  namedJumps?: NamedJumps;
+}
+
+export function copyPagesInto(target: PDFDocument, source: PDFDocument, indices: readonly number[], options: CopyOptions = {}): PDFPage[] {
   const srcPages = source.getPages();
   for (const index of indices) {
     if (!Number.isInteger(index) || index < 0 || index >= srcPages.length) {
@@ -225,10 +235,14 @@ export function copyPagesInto(target: PDFDocument, source: PDFDocument, indices:
   const reserved = indices.map(() => target.context.nextRef());
   const firstCopyOf = new Map<PDFRef, PDFRef>();
   for (const position of passes[0] ?? []) firstCopyOf.set(srcPages[indices[position]].ref, reserved[position]);
+  for (const [index, standIn] of options.standIns ?? []) {
+    const page = srcPages[index];
+    if (page && !firstCopyOf.has(page.ref)) firstCopyOf.set(page.ref, standIn);
+  }
   const copiedPages = new Set(firstCopyOf.keys());
 
   const layout = readSourceLayout(source);
-  const links = new LinkTargets(source, srcPages.map((page) => page.ref));
+  const links = new LinkTargets(source, srcPages.map((page) => page.ref), options.namedJumps);
   const result = new Array<PDFPage>(indices.length);
   for (const positions of passes) {
     const pageCopies = new Map(firstCopyOf);

@@ -1,4 +1,4 @@
-import type { Dispatch } from "react";
+import type { Dispatch, ReactNode } from "react";
 import { BusyButton, SegmentedControl } from "../../workspace/tool-kit";
 import { DockShell } from "../shared-ui/DockShell";
 import { activeText, historyButtons, markedColour, sizeFromEntry, TOOLS_OF_MODE, type EditorAction, type EditorState } from "./editorState";
@@ -19,6 +19,8 @@ export interface MarkupDockProps {
   /** Sign mode: the stored signature the pad starts with (undefined while it is being read). */
   startingSignature?: string | null;
   onSignature: (dataUrl: string | null) => void;
+  /** Redact mode: the search whose matches become boxes. */
+  matchMarker?: ReactNode;
 }
 
 type EditHalf = "markup" | "retype";
@@ -28,7 +30,7 @@ const EDIT_HALVES = [
 ];
 
 /** The editor's tools: what to draw with, in which colour and font, and the save. */
-export function MarkupDock({ mode, state, dispatch, error, saving, onSave, onClose, onRetype, startingSignature, onSignature }: MarkupDockProps) {
+export function MarkupDock({ mode, state, dispatch, error, saving, onSave, onClose, onRetype, startingSignature, onSignature, matchMarker }: MarkupDockProps) {
   const buttons = historyButtons(state);
   const text = activeText(state);
   const palette = state.tool === "highlight" ? HIGHLIGHT_COLOURS : TEXT_COLOURS;
@@ -41,7 +43,16 @@ export function MarkupDock({ mode, state, dispatch, error, saving, onSave, onClo
       title={DOCK_TITLES[mode]}
       onClose={onClose}
       error={error}
-      footer={<BusyButton label={mode === "redact" ? "Apply redactions" : "Save changes"} onClick={onSave} busy={saving} />}
+      footer={
+        <>
+          <BusyButton label={mode === "redact" ? "Apply redactions" : "Save changes"} onClick={onSave} busy={saving} />
+          {mode === "redact" && (
+            <p className="pt-fine">
+              <strong>Permanent.</strong> The pixels are destroyed, then checked.
+            </p>
+          )}
+        </>
+      }
     >
       {mode === "edit" && (
         <div className="mk-field">
@@ -96,6 +107,7 @@ export function MarkupDock({ mode, state, dispatch, error, saving, onSave, onClo
         </div>
       )}
       {mode === "sign" && startingSignature !== undefined && <SignaturePad initial={startingSignature} onPicture={onSignature} />}
+      {mode === "redact" && matchMarker}
       <div className="pt-row">
         <button type="button" className="tk-secondary pt-small" title="Undo last" disabled={!buttons.undo} onClick={() => dispatch({ type: "undo" })}>
           Undo

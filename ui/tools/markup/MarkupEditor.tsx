@@ -13,6 +13,10 @@ import { groupByPage } from "./pageGroups";
 import { PageOverlay, type Pens } from "./PageOverlay";
 import { keepSignature, loadSignature } from "./signature/storedSignature";
 import { useDeleteKey } from "./useDeleteKey";
+import { applyRedaction } from "../redact/applyRedaction";
+import { redactionBoxes } from "../redact/redactionBoxes";
+import { MarkMatches } from "../redact/MarkMatches";
+import { useMarkMatches } from "../redact/useMarkMatches";
 import "../shared-ui/page-tools.css";
 import "./markup.css";
 
@@ -64,6 +68,7 @@ export function MarkupEditor({ mode, zoom, scrollToPage, onPageChange, onPageCou
   const [error, setError] = useState<string | null>(null);
   const [saving, runSaving] = useBusy();
   const startingSignature = useStoredSignature(mode, setSignature);
+  const markMatches = useMarkMatches(doc, state.items, dispatch);
 
   useEffect(() => dispatch({ type: "mode", mode }), [mode]);
   useDeleteKey(state.selectedId !== null, () => dispatch({ type: "delete-selected" }));
@@ -114,6 +119,11 @@ export function MarkupEditor({ mode, zoom, scrollToPage, onPageChange, onPageCou
     setError(null);
     try {
       await runSaving(async () => {
+        if (mode === "redact") {
+          // Replaced only once the result has been read back and found clean.
+          await replace(await applyRedaction(doc.bytes, redactionBoxes(state.items)));
+          return;
+        }
         const instructions = toBurnItems(state.items, (page) => doc.renderer.meta[page]?.hPt);
         await replace(await burnMarkup(doc.bytes, instructions));
       });
@@ -148,6 +158,7 @@ export function MarkupEditor({ mode, zoom, scrollToPage, onPageChange, onPageCou
           onRetype={onRetype}
           startingSignature={startingSignature}
           onSignature={onSignature}
+          matchMarker={<MarkMatches onMark={markMatches} disabled={saving} />}
         />
       </div>
     </div>

@@ -37,6 +37,13 @@ describe("undo, redo, delete and clear", () => {
     ["a new box is selected, a new highlight is not", [add(box("a")), add(highlight("b"))], { items: ["a", "b"], redo: [], selected: null }],
     ["a new box stays selected", [add(highlight("a")), add(box("b"))], { items: ["a", "b"], redo: [], selected: "b" }],
     ["a placed signature is selected", [add(image("a"))], { items: ["a"], redo: [], selected: "a" }],
+    [
+      "marking all matches adds every box after the others, selects none and empties the redo list",
+      [add(box("a")), add(pen("b")), { type: "undo" }, { type: "add-boxes", items: [box("c"), box("d")] as never }],
+      { items: ["a", "c", "d"], redo: [], selected: null },
+    ],
+    ["undo after marking all matches takes back the last box", [{ type: "add-boxes", items: [box("c"), box("d")] as never }, { type: "undo" }], { items: ["c"], redo: ["d"], selected: null }],
+    ["marking no matches changes nothing", [add(pen("a")), { type: "undo" }, { type: "add-boxes", items: [] }], { items: [], redo: ["a"], selected: null }],
     ["pens and highlights cannot be selected", [add(pen("a")), { type: "select", id: "a" }], { items: ["a"], redo: [], selected: null }],
     ["removing the selected item with its button clears the selection", [add(box("a")), { type: "remove", id: "a" }], { items: [], redo: [], selected: null }],
     ["removing another item keeps the selection", [add(box("a")), add(box("b")), { type: "remove", id: "a" }], { items: ["b"], redo: [], selected: "b" }],

@@ -4,6 +4,7 @@ import {
   DEFAULT_HIGHLIGHT_COLOUR,
   DEFAULT_TEXT_COLOUR,
   TEXT_SIZE,
+  type BoxItem,
   type FontFamily,
   type MarkupItem,
   type MarkupMode,
@@ -60,6 +61,8 @@ export type EditorAction =
   | { type: "tool"; tool: MarkupTool }
   /** A new item; box and image items are selected, a text item becomes the active one. */
   | { type: "add"; item: MarkupItem }
+  /** Several boxes at once (every match of a search); nothing is selected. */
+  | { type: "add-boxes"; items: BoxItem[] }
   | { type: "text"; id: string; text: string }
   | { type: "rect"; id: string; rect: NormRect }
   | { type: "select"; id: string | null }
@@ -132,6 +135,9 @@ export function editorReducer(state: EditorState, action: EditorAction): EditorS
         activeTextId: item.kind === "text" ? item.id : state.activeTextId,
       };
     }
+    case "add-boxes":
+      if (action.items.length === 0) return state;
+      return { ...state, items: [...state.items, ...action.items], redo: [], selectedId: null };
     case "text":
       return patchItem(state, action.id, (item) => (item.kind === "text" ? { ...item, text: action.text } : item));
     case "rect":
