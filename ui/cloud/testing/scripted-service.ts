@@ -33,7 +33,7 @@ async function bodyOf(request: IncomingMessage): Promise<Buffer> {
 async function fieldsOf(request: IncomingMessage, body: Buffer): Promise<SeenRequest["fields"]> {
   const type = request.headers["content-type"] ?? "";
   if (!type.startsWith("multipart/form-data")) return {};
-  const form = await new Response(body, { headers: { "content-type": type } }).formData();
+  const form = await new Response(new Uint8Array(body), { headers: { "content-type": type } }).formData();
   const fields: SeenRequest["fields"] = {};
   for (const [name, value] of form.entries()) {
     fields[name] =
