@@ -65,6 +65,16 @@ async function openSignedIn(t, options = {}) {
   return opened;
 }
 
+/** Records every text the button shows from now on, in `window.__buttonTexts`. */
+async function recordButtonTexts(button) {
+  await button.evaluate((element) => {
+    const texts = (window.__buttonTexts = [element.textContent]);
+    new MutationObserver(() => {
+      if (texts.at(-1) !== element.textContent) texts.push(element.textContent);
+    }).observe(element, { subtree: true, childList: true, characterData: true });
+  });
+}
+
 /** The service's conversion and Ask requests that reached the network from the page. */
 function cloudRequests(page) {
   const paths = [];
@@ -171,5 +181,110 @@ describe("signed in to the real service", { skip: !serviceBuilt && SERVICE_SKIP_
     await page.getByRole("button", { name: "Change" }).click();
     await page.getByRole("button", { name: /Choose a Word file/ }).waitFor();
     assert.equal(await page.getByRole("button", { name: "Word to PDF", exact: true }).count(), 0);
+  });
+  test("a queued conversion shows its progress on the button, saves where the user says, opens the file and leaves the document alone", async (t) => {
+    const { page, host } = await openSignedIn(t);
+    const sent = cloudRequests(page);
+    await openPdf(page, host, await writeTextPdf(host, "Minutes.PDF", ["Quarterly minutes of the harbour board"]), "Minutes.PDF");
+    await startFromRail(page, "PDF to Text");
+    const dock = dockOf(page, "PDF to Text");
+    await recordButtonTexts(dock.getByRole("button", { name: "Extract text" }));
+    const target = join(host.dir, "out", "minutes.txt");
+    await mkdir(dirname(target), { recursive: true });
+    host.queueDialogAnswers(target);
+    await dock.getByRole("button", { name: "Extract text" }).click();
+    await dock.getByText("Saved as minutes.txt and opened.").waitFor({ timeout: 60000 });
+
+    const shown = await page.evaluate(() => window.__buttonTexts);
+    assert.deepEqual(shown.filter((text) => text !== "Converting…").slice(0, 3), ["Extract text", "Uploading…", "Queued…"]);
+    const save = host.calls.find((call) => call.command === "shell.save_dialog");
+    assert.deepEqual(save.args, { defaultPath: "Minutes.txt", filters: [{ name: "TXT", extensions: ["txt"] }] });
+    assert.match(await readFile(target, "utf8"), /harbour board/);
+    assert.deepEqual(host.calls.filter((call) => call.command === "open_file").map((call) => call.args.path), [target]);
+    assert.equal(sent[0], "POST /api/convert/jobs/pdf-to-text");
+    assert.ok(sent.at(-1).startsWith("GET /api/convert/jobs/") && sent.at(-1).endsWith("/result"), sent.join(", "));
+    assert.equal(await page.locator(".document-tab__dirty").count(), 0, "the document is not changed");
+
+    await dock.getByRole("button", { name: "Show in folder" }).click();
+    await host.waitForCommand("reveal");
+    await dock.getByRole("button", { name: "Run again" }).click();
+    await dock.getByRole("button", { name: "Extract text" }).waitFor();
+  });
+
+  test("a cancelled save leaves no result; a failed job shows the service's sentence", async (t) => {
+    const { page, host } = await openSignedIn(t);
+    await openPdf(page, host, await writeTextPdf(host, "plain.pdf", ["Hello there"]), "plain.pdf");
+    await startFromRail(page, "PDF to Text");
+    const dock = dockOf(page, "PDF to Text");
+    host.queueDialogAnswers(null);
+    await dock.getByRole("button", { name: "Extract text" }).click();
+    await host.waitForCommand("shell.save_dialog");
+    await dock.getByRole("button", { name: "Extract text" }).and(page.locator(":enabled")).waitFor({ timeout: 60000 });
+    assert.equal(await dock.getByText(/Saved as/).count(), 0);
+    assert.equal(host.calls.some((call) => call.command === "open_file"), false);
+
+    // Unlocking with a wrong password is refused by the service with a sentence of its own.
+    const plain = join(host.dir, "plain.pdf");
+    const locked = join(host.dir, "locked.pdf");
+    execFileSync("qpdf", ["--encrypt", "right-pw", "owner-pw", "256", "--", plain, locked]);
+    await host.emit("open-file", locked);
+    const prompt = page.getByRole("dialog", { name: "Password required" });
+    await prompt.getByPlaceholder("Password").fill("right-pw");
+    await prompt.getByRole("button", { name: "Open" }).click();
+    await page.getByRole("tab", { name: "locked.pdf", exact: true, selected: true }).waitFor({ timeout: 30000 });
+    await startFromRail(page, "Unlock PDF");
+    const unlock = dockOf(page, "Unlock PDF");
+    await unlock.getByLabel("Password (if the PDF has one)").fill("wrong-pw");
+    await unlock.getByRole("button", { name: "Unlock" }).click();
+    const alert = unlock.getByRole("alert");
+    await alert.waitFor({ timeout: 60000 });
+    assert.ok((await alert.innerText()).length > 5, "a sentence from the service");
+    assert.equal(host.calls.some((call) => call.command === "shell.save_dialog" && call.args.defaultPath === "locked.pdf"), false);
+  });
+
+  test("Ask summarises and answers with page citations that scroll the viewer", async (t) => {
+    const { page, host } = await openSignedIn(t);
+    const lines = [
+      "The lighthouse keeper logs the weather every morning.",
+      "Invoices are paid within thirty days of delivery to the harbour office.",
+      "The harbour office closes at noon on Saturdays.",
+      "Gulls nest on the northern cliffs in spring.",
+    ];
+    await openPdf(page, host, await writeTextPdf(host, "harbour.pdf", lines), "harbour.pdf");
+    await startFromRail(page, "Ask this PDF");
+    const ask = dockOf(page, "Ask this PDF");
+    await ask.getByText("Summarise this document, or ask it a question. Answers cite the pages they came from.").waitFor();
+    const question = ask.getByRole("textbox", { name: "Question" });
+    assert.equal(await question.getAttribute("placeholder"), "Ask a question about this PDF…");
+    assert.equal(await ask.getByRole("button", { name: "Ask", exact: true }).isDisabled(), true, "blank question");
+    await question.fill("x".repeat(600));
+    assert.equal((await question.inputValue()).length, 500);
+
+    await question.fill("When are invoices paid to the harbour office?");
+    await question.press("Control+Enter");
+    const answer = ask.getByRole("region", { name: "Answer" });
+    await answer.waitFor({ timeout: 60000 });
+    await ask.getByText("Sources").waitFor();
+    const cites = answer.getByRole("button", { name: /^Page \d+$/ });
+    const labels = await cites.allInnerTexts();
+    assert.ok(labels.includes("Page 2"), labels.join(", "));
+    assert.equal(await question.inputValue(), "When are invoices paid to the harbour office?", "the question stays");
+
+    await answer.getByRole("button", { name: "Page 2" }).click();
+    await page.waitForFunction(() => {
+      const box = document.querySelector('.page-viewer .page-box[data-page="1"]');
+      const scroller = document.querySelector(".page-viewer");
+      return box && Math.abs(scroller.scrollTop - box.offsetTop) < 4;
+    });
+    assert.equal(await answer.getByRole("button", { name: "Page 2" }).getAttribute("title"), "Go to page 2");
+
+    await ask.getByRole("button", { name: "Summarise" }).click();
+    await ask.getByRole("button", { name: "Summarise" }).and(page.locator(":enabled")).waitFor({ timeout: 60000 });
+    assert.ok((await answer.locator(".ask-result__text").innerText()).length > 10, "a summary is shown");
+
+    await question.fill("What colour is the submarine's periscope?");
+    await ask.getByRole("button", { name: "Ask", exact: true }).click();
+    await ask.getByText("We couldn't find that in this document.").waitFor({ timeout: 60000 });
+    assert.equal(await ask.getByText("Sources").count(), 0);
   });
 });
