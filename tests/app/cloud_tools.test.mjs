@@ -59,6 +59,17 @@ async function signIn(session) {
   await session.waitFor(`return document.querySelector(".title-bar .account-area__email")?.textContent === ${JSON.stringify(EMAIL)};`, { timeout: 30000 });
 }
 
+/** Clicks the first button under `scopeCss` whose text holds `text`, once there is one. */
+function clickButtonHolding(session, scopeCss, text) {
+  return session.waitFor(
+    `const button = [...document.querySelectorAll(${JSON.stringify(`${scopeCss} button`)})].find((b) => b.textContent.includes(${JSON.stringify(text)}));
+     if (!button) return null;
+     button.click();
+     return true;`,
+    { timeout: 15000 },
+  );
+}
+
 function startFromRail(session, name) {
   return session.execute(
     `const tool = [...document.querySelectorAll(".tool-rail__tool")].find((b) => b.querySelector(".tool-rail__name")?.textContent === arguments[0]);
@@ -106,13 +117,10 @@ describe("cloud tools in the real app", needsService, () => {
     const app = await launchApp({ home });
     try {
       await signIn(app.session);
-      await click(app.session, await buttonWithText(app.session, "nav[aria-label=Home]", "All tools"));
-      await app.session.execute(
-        `[...document.querySelectorAll('section[aria-label="All tools"] button')].find((b) => b.textContent.includes("Word to PDF")).click();`,
-      );
-      const chooser = buttonWithText(app.session, ".cloud-page", "＋Choose a Word fileClick or drop a file here");
+      await clickButtonHolding(app.session, "nav[aria-label=Home]", "All tools");
+      await clickButtonHolding(app.session, 'section[aria-label="All tools"]', "Word to PDF");
       const picked = answerFileDialog(home, "Open", docx);
-      await click(app.session, await chooser);
+      await clickButtonHolding(app.session, ".cloud-page", "Choose a Word file");
       await picked;
       await app.session.waitFor(`return document.querySelector(".cloud-page__name")?.textContent === "harbour.notes.docx" || null;`);
       await click(app.session, await buttonWithText(app.session, ".cloud-page", "Word to PDF"));
