@@ -10,17 +10,24 @@ cd "$(dirname "$0")/.."
 APT_BUILD=(build-essential cmake pkg-config git ca-certificates nodejs npm
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libcurl4-openssl-dev libsodium-dev libsecret-1-dev desktop-file-utils xdg-utils
-  libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev
+  libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev libqpdf-dev zlib1g-dev
+  # The service's converters (its tests run them).
+  libreoffice-core-nogui libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
+  poppler-utils qpdf ocrmypdf tesseract-ocr-eng
   # Speech synthesis in the web view: Flite voices played through GStreamer.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good libflite1
   # Unicode fonts the interface carries for typed text beyond the standard fonts.
   fonts-liberation2 fonts-dejavu-core fonts-droid-fallback fonts-symbola)
 # The service alone (scripts/run-service.sh).
 APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev libcurl4-openssl-dev
-  libsodium-dev libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev)
+  libsodium-dev libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev libqpdf-dev zlib1g-dev
+  # Converters, each run as its own process: LibreOffice headless (Writer, Calc, Impress),
+  # poppler's pdftotext and pdftoppm, qpdf's password check, ocrmypdf with English OCR.
+  libreoffice-core-nogui libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
+  poppler-utils qpdf ocrmypdf tesseract-ocr-eng)
 # Tests only.
 APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
-  chromium qpdf poppler-utils minisign wrk curl
+  chromium qpdf poppler-utils minisign wrk curl unzip
   dbus gnome-keyring libsecret-tools
   # A silent sound server, so that speech plays in real time on machines without audio.
   pulseaudio)

@@ -90,6 +90,28 @@ const std::vector<Key>& keys() {
       {"maxUploadBytes", "QUILLET_MAX_UPLOAD_BYTES", number(&Config::max_upload_bytes, 1024, 1LL << 34)},
       {"threads", "QUILLET_THREADS", number(&Config::threads, 2, 1024)},
       {"hashingConcurrency", "QUILLET_HASHING_CONCURRENCY", number(&Config::hashing_concurrency, 0, 256)},
+      {"converterWorkers", "QUILLET_CONVERTER_WORKERS", number(&Config::converter_workers, 0, 256)},
+      {"converterSeconds", "QUILLET_CONVERTER_SECONDS", number(&Config::converter_seconds, 1, 24 * 3600)},
+      {"converterMemoryMb", "QUILLET_CONVERTER_MEMORY_MB", number(&Config::converter_memory_mb, 256, 1 << 20)},
+      {"resultRetentionSeconds", "QUILLET_RESULT_RETENTION_SECONDS", number(&Config::result_retention_seconds, 10, 30LL * 86400)},
+      {"ocrLanguages", "QUILLET_OCR_LANGUAGES",
+       [](Config& c, const std::string& v) {
+         // Passed to tesseract as one argument: language codes joined with "+".
+         if (v.empty() || v.size() > 200 || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz_+") != std::string::npos)
+           return false;
+         c.ocr_languages = v;
+         return true;
+       }},
+      {"askEndpointUrl", "QUILLET_ASK_ENDPOINT_URL",
+       [](Config& c, const std::string& v) {
+         if (!v.empty() && v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0) return false;
+         c.ask_endpoint_url = v;
+         while (!c.ask_endpoint_url.empty() && c.ask_endpoint_url.back() == '/') c.ask_endpoint_url.pop_back();
+         return true;
+       }},
+      {"askModel", "QUILLET_ASK_MODEL", string(&Config::ask_model)},
+      {"askApiKey", "QUILLET_ASK_API_KEY", string(&Config::ask_api_key)},
+      {"askTimeoutSeconds", "QUILLET_ASK_TIMEOUT_SECONDS", number(&Config::ask_timeout_seconds, 1, 600)},
       {"passwordHashing", "QUILLET_PASSWORD_HASHING",
        [](Config& c, const std::string& v) {
          if (v == "interactive") c.password_hashing = PasswordHashing::Interactive;
@@ -154,6 +176,9 @@ ConfigResult load_config(const std::string& file_path, const std::map<std::strin
   while (!config.download_base_url.empty() && config.download_base_url.back() == '/') config.download_base_url.pop_back();
   if (config.hashing_concurrency == 0)
     config.hashing_concurrency = std::max(1u, std::thread::hardware_concurrency());
+  if (config.converter_workers == 0) config.converter_workers = std::max(1u, std::thread::hardware_concurrency());
+  if (!config.ask_endpoint_url.empty() && config.ask_model.empty())
+    return {std::nullopt, "Set askModel along with askEndpointUrl."};
   if (config.tls_cert_file.empty() != config.tls_key_file.empty())
     return {std::nullopt, "Set both tlsCertFile and tlsKeyFile, or neither."};
   return {config, ""};

@@ -53,6 +53,17 @@ struct Config {
   int hashing_concurrency = 0;  // 0: one per processor
   PasswordHashing password_hashing = PasswordHashing::Interactive;
 
+  int converter_workers = 0;  // 0: one per processor
+  int converter_seconds = 300;
+  int converter_memory_mb = 2048;
+  int64_t result_retention_seconds = 3600;
+  std::string ocr_languages = "eng";
+  // An OpenAI-compatible chat endpoint for Ask; empty: the built-in answerer.
+  std::string ask_endpoint_url;
+  std::string ask_model;
+  std::string ask_api_key;
+  int ask_timeout_seconds = 60;
+
   std::string resolved_secret_key_file() const;
   bool uses_tls() const { return !tls_cert_file.empty() && !tls_key_file.empty(); }
   bool smtp_configured() const { return !smtp_url.empty(); }

@@ -14,7 +14,24 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 
-bool is_upload_path(const std::string& path) { return path == "/files" || path == "/api/storage/files"; }
+// Calls that carry a file, held to the upload limit instead of the JSON one.
+bool is_upload_path(const std::string& path) {
+  return path == "/files" || path == "/api/storage/files" || path.rfind("/api/convert/", 0) == 0 ||
+         path.rfind("/api/ai/", 0) == 0;
+}
+
+jobs::QueueSettings queue_settings(const Config& c) {
+  jobs::QueueSettings s;
+  s.data_dir = c.data_dir;
+  s.workers = c.converter_workers;
+  s.limits.seconds = c.converter_seconds;
+  s.limits.memory_bytes = static_cast<size_t>(c.converter_memory_mb) << 20;
+  // Results are rarely larger than a few times the upload; the limit stops a runaway writer.
+  s.limits.file_bytes = std::max<size_t>(c.max_upload_bytes * 8, size_t{256} << 20);
+  s.ocr_languages = c.ocr_languages;
+  s.retention_seconds = c.result_retention_seconds;
+  return s;
+}
 
 size_t declared_length(const Request& req) {
   std::string value = req.get_header_value("Content-Length");
@@ -35,7 +52,7 @@ void send_not_found_or_error(const Request& req, Response& res) {
 
 }  // namespace
 
-ServiceApp::ServiceApp(ServiceContext& ctx) : ctx_(ctx) {
+ServiceApp::ServiceApp(ServiceContext& ctx) : ctx_(ctx), queue_(ctx.jobs, ctx.clock, queue_settings(ctx.config)) {
   if (ctx_.config.uses_tls())
     server_ = std::make_unique<httplib::SSLServer>(ctx_.config.tls_cert_file.c_str(), ctx_.config.tls_key_file.c_str());
   else
@@ -51,10 +68,12 @@ ServiceApp::ServiceApp(ServiceContext& ctx) : ctx_(ctx) {
   int removed = ctx_.blobs.sweep_temporary_files();
   if (removed > 0) log::info("Removed " + std::to_string(removed) + " unfinished upload(s) from an earlier run.");
   purger_ = std::thread([this] { purge_loop(); });
+  queue_.start();
 }
 
 ServiceApp::~ServiceApp() {
   stop();
+  queue_.stop();
   {
     std::lock_guard lock(purge_mutex_);
     stopping_ = true;
@@ -93,6 +112,8 @@ void ServiceApp::install_routes() {
   http::register_auth_routes(*server_, ctx_);
   http::register_storage_routes(*server_, ctx_);
   http::register_telemetry_routes(*server_, ctx_);
+  http::register_convert_routes(*server_, ctx_, queue_);
+  http::register_ask_routes(*server_, ctx_, queue_);
   web::register_web_routes(*server_, ctx_);
 
   server_->set_error_handler([](const Request& req, Response& res) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "http/service_context.h"
+#include "jobs/job_queue.h"
 
 namespace quillet {
 
@@ -30,6 +31,7 @@ private:
   void purge_loop();
 
   ServiceContext& ctx_;
+  jobs::JobQueue queue_;
   std::unique_ptr<httplib::Server> server_;
   std::thread purger_;
   std::mutex purge_mutex_;

@@ -18,6 +18,7 @@ ServiceContext::ServiceContext(const Config& cfg, const Clock& clk, crypto::Secr
       tokens(db),
       files(db),
       telemetry(db),
+      jobs(db),
       blobs(config.data_dir),
       sessions(tokens, clock),
       codes(tokens, clock),

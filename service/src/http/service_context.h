@@ -14,6 +14,7 @@
 #include "crypto/secret_keys.h"
 #include "mail/mailer.h"
 #include "store/blob_store.h"
+#include "store/job_store.h"
 #include "store/sqlite_db.h"
 #include "store/sqlite_stores.h"
 
@@ -30,6 +31,7 @@ struct ServiceContext {
   store::SqliteTokenStore tokens;
   store::SqliteFileStore files;
   store::SqliteTelemetryStore telemetry;
+  store::JobStore jobs;
   store::BlobStore blobs;
   Sessions sessions;
   OneTimeCodes codes;
