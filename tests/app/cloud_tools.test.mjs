@@ -38,7 +38,8 @@ function fakeDefaultApp(home, mimeTypes) {
   return () => (existsSync(log) ? readFileSync(log, "utf8").split("\n").filter(Boolean) : []);
 }
 
-const xdotool = async (home, ...args) => (await promisify(execFile)("xdotool", args, { env: home.env, timeout: 30000 })).stdout;
+// A dialog that waits for a conversion can take a while to show: LibreOffice starts cold.
+const xdotool = async (home, ...args) => (await promisify(execFile)("xdotool", args, { env: home.env, timeout: 180000 })).stdout;
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** Answers the system's file dialog titled `title` with a typed path, as a user would. */
@@ -199,12 +200,10 @@ describe("cloud tools in the real app", needsService, () => {
       );
       assert.ok(cites.includes("Page 3"), cites.join(", "));
       await click(app.session, await buttonWithText(app.session, 'aside[aria-label="Ask this PDF"] .ask-result__cites', "Page 3"));
-      await app.session.waitFor(
-        `const box = document.querySelector('.page-viewer .page-box[data-page="2"]');
-         const scroller = document.querySelector(".page-viewer");
-         return (box && Math.abs(scroller.scrollTop - box.offsetTop) < 4) || null;`,
-        { timeout: 15000 },
-      );
+      // The viewer says which page it shows: the cited one.
+      await app.session.waitFor(`return /^3\\s*\\/\\s*4$/.test(document.querySelector(".viewer-toolbar__pages")?.textContent.trim() ?? "") || null;`, {
+        timeout: 15000,
+      });
     } finally {
       await app.quit();
     }

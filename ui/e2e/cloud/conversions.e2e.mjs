@@ -249,6 +249,8 @@ describe("signed in to the real service", { skip: !serviceBuilt && SERVICE_SKIP_
       "Invoices are paid within thirty days of delivery to the harbour office.",
       "The harbour office closes at noon on Saturdays.",
       "Gulls nest on the northern cliffs in spring.",
+      "Ropes are coiled on the quay after each voyage.",
+      "Fog horns sound twice an hour in winter.",
     ];
     await openPdf(page, host, await writeTextPdf(host, "harbour.pdf", lines), "harbour.pdf");
     await startFromRail(page, "Ask this PDF");
@@ -274,7 +276,7 @@ describe("signed in to the real service", { skip: !serviceBuilt && SERVICE_SKIP_
     await page.waitForFunction(() => {
       const box = document.querySelector('.page-viewer .page-box[data-page="1"]');
       const scroller = document.querySelector(".page-viewer");
-      return box && Math.abs(scroller.scrollTop - box.offsetTop) < 4;
+      return box && scroller.scrollTop > 0 && Math.abs(scroller.scrollTop - Math.min(box.offsetTop, scroller.scrollHeight - scroller.clientHeight)) < 4;
     });
     assert.equal(await answer.getByRole("button", { name: "Page 2" }).getAttribute("title"), "Go to page 2");
 
