@@ -8,3 +8,5 @@ export { cloudServices } from "./cloud-services";
 export type { CloudServices } from "./cloud-services";
 export { useOnline } from "./use-online";
 export type { LoginResult, User } from "./session";
+export { conversionDockFor } from "./conversions/ConversionDock";
+export { officePageFor } from "./conversions/OfficeConversionPage";

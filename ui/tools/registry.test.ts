@@ -53,12 +53,25 @@ describe("tool interfaces", () => {
         "split-pdf",
         "stamp-pdf",
         "watermark-pdf",
+        "ask-pdf",
+        "word-to-pdf",
+        "excel-to-pdf",
+        "powerpoint-to-pdf",
+        "pdf-to-word",
+        "pdf-to-excel",
+        "pdf-to-powerpoint",
+        "pdf-to-text",
+        "pdf-to-jpg",
+        "pdf-to-png",
+        "ocr-pdf",
+        "protect-pdf",
+        "unlock-pdf",
       ].sort(),
     );
   });
 
   test("lookup finds own entries only", () => {
     expect(toolUi("merge-pdf")).toBe(TOOL_UI["merge-pdf"]);
-    expect([toolUi("protect-pdf"), toolUi("toString"), toolUi("__proto__"), toolUi("")]).toEqual([undefined, undefined, undefined, undefined]);
+    expect([toolUi("no-such-tool"), toolUi("toString"), toolUi("__proto__"), toolUi("")]).toEqual([undefined, undefined, undefined, undefined]);
   });
 });

@@ -1,6 +1,9 @@
 // The page tools' interfaces, by catalogue id, for the code that hosts tools: a dock on the
 // open document, a page of its own, a one-click run, or a full-screen view.
 import type { ComponentType } from "react";
+import { AskDock } from "../cloud/ask/AskDock";
+import { conversionDockFor } from "../cloud/conversions/ConversionDock";
+import { officePageFor } from "../cloud/conversions/OfficeConversionPage";
 import { MergeDock } from "./assembly/MergeDock";
 import { DeletePagesDock, ExtractPagesDock } from "./assembly/PageSetDock";
 import { reversePages } from "./assembly/operations";
@@ -70,6 +73,14 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "edit-pdf": { Editor: MarkupEditor },
   "sign-pdf": { Editor: MarkupEditor },
   "redact-pdf": { Editor: MarkupEditor },
+  // The cloud tools: a conversion dock on the open document, or a page for an Office file.
+  "ask-pdf": { Dock: AskDock },
+  ...Object.fromEntries(["word-to-pdf", "excel-to-pdf", "powerpoint-to-pdf"].map((id) => [id, { Page: officePageFor(id) }])),
+  ...Object.fromEntries(
+    ["pdf-to-word", "pdf-to-excel", "pdf-to-powerpoint", "pdf-to-text", "pdf-to-jpg", "pdf-to-png", "ocr-pdf", "protect-pdf", "unlock-pdf"].map(
+      (id) => [id, { Dock: conversionDockFor(id) }],
+    ),
+  ),
 });
 
 /** The interface of a tool by catalogue id; undefined for tools this module does not carry. */

@@ -1,5 +1,5 @@
 // Category tabs, the tool rail and the tool dock in Chromium, on a real open document: what the
-// rail lists under each tab, the hand-off of a click to the frame, and tools not in this build.
+// rail lists under each tab, the hand-off of a click to the frame, and the docks it opens.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { copyCorpus, createHomePages, needsCorpus } from "./support/home-page.mjs";
@@ -54,13 +54,15 @@ test("the tabs choose what the rail lists; tools that make new files never appea
   assert.equal(await page.evaluate(() => document.activeElement?.textContent), "All tools");
 });
 
-test("a rail click hands the tool to the frame; a dock tool not in this build says so plainly", needsCorpus, async (t) => {
+test("a rail click hands the tool to the frame; a cloud dock asks a signed-out user to sign in", needsCorpus, async (t) => {
   const { page } = await openDocument(t);
   await rail(page).locator(".tool-rail__tool", { hasText: "Protect PDF" }).click();
   const dock = page.getByRole("complementary", { name: "Protect PDF" });
   await dock.waitFor();
   assert.equal(await dock.getByRole("heading").innerText(), "Protect PDF");
-  assert.equal(await dock.locator(".tool-unavailable").innerText(), "Protect PDF is not available in this build yet.");
+  await dock.getByText("This tool runs in the Quillet cloud, so it needs your account.").waitFor();
+  assert.equal(await dock.getByRole("button", { name: "Sign in" }).count(), 1);
+  assert.equal(await dock.locator(".tool-unavailable").count(), 0);
   assert.deepEqual((await harness(page)).started, ["protect-pdf"]);
   assert.equal(await rail(page).locator(".tool-rail__tool.is-active").innerText(), "Protect PDF");
   assert.equal(await rail(page).locator("[aria-current=true]").count(), 1);

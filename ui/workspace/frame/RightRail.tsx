@@ -35,7 +35,7 @@ export function RightRail({ doc, state, dispatch, startTool, setThumbs, setRailV
     case "one-click":
       return <OneClickPanel status={state.oneClick!} onClose={() => dispatch({ type: "close-one-click" })} />;
     case "dock":
-      // Docks, the read aloud panel, and (until they exist) the Ask and conversion panels.
+      // Docks, the read aloud panel, the Ask dock and the cloud conversion docks.
       return (
         <ToolDock
           key={state.dockTool!}
