@@ -31,7 +31,9 @@ describe("shortcutCommand", () => {
     ["Ctrl+z", "elsewhere", "undo"],
     ["Ctrl+Shift+Z", "elsewhere", "redo"],
     ["Ctrl+y", "elsewhere", "redo"],
-    ["Ctrl+p", "elsewhere", null],
+    ["Ctrl+p", "elsewhere", "print"],
+    ["Ctrl+P", "elsewhere", "print"],
+    ["Ctrl+Shift+P", "elsewhere", null],
     ["F1", "elsewhere", "help"],
     ["Shift+?", "elsewhere", "help"],
     ["?", "button", "help"],
@@ -44,6 +46,7 @@ describe("shortcutCommand", () => {
     ["Ctrl+w", "text-field", "close-tab"],
     ["Ctrl+Tab", "text-field", "next-tab"],
     ["F1", "text-field", "help"],
+    ["Ctrl+p", "text-field", "print"],
     // Alt changes the meaning; plain letters and browser keys are left alone.
     ["Ctrl+Alt+s", "elsewhere", null],
     ["s", "elsewhere", null],

@@ -13,6 +13,7 @@ export type ShortcutCommand =
   | "previous-tab"
   | "undo"
   | "redo"
+  | "print"
   | "help";
 
 export type ScrollCommand = "top" | "bottom" | "page-up" | "page-down" | "line-up" | "line-down" | "column-left" | "column-right";
@@ -59,6 +60,7 @@ const COMMAND_BINDINGS: readonly Binding<ShortcutCommand>[] = [
   { key: "z", ctrl: true, shift: false, command: "undo" },
   { key: "z", ctrl: true, shift: true, command: "redo" },
   { key: "y", ctrl: true, shift: false, command: "redo" },
+  { key: "p", ctrl: true, shift: false, command: "print" },
   { key: "F1", ctrl: false, shift: "any", command: "help" },
 ];
 
