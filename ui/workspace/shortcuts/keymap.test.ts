@@ -57,6 +57,15 @@ describe("shortcutCommand", () => {
   it.each(cases)("%s in %s gives %s", (keys, focus, expected) => {
     expect(shortcutCommand(press(keys), focus)).toBe(expected);
   });
+
+  // WebKitGTK reports Shift+Tab (GDK's ISO_Left_Tab) as an unidentified key on the Tab key.
+  it.each([
+    ["Tab", "previous-tab"],
+    ["KeyQ", null],
+  ] as const)("Ctrl+Shift+an unidentified key on %s gives %s", (code, expected) => {
+    const unidentified = { key: "Unidentified", code, ctrlKey: true, metaKey: false, shiftKey: true, altKey: false };
+    expect(shortcutCommand(unidentified, "elsewhere")).toBe(expected);
+  });
 });
 
 describe("scrollCommand", () => {
