@@ -2,6 +2,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "core/host_environment.h"
 #include "core/json_text.h"
 #include "core/path_text.h"
+#include "core/print_commands.h"
 #include "core/service_addresses.h"
 #include "core/single_instance.h"
 #include "core/usage_ping.h"
@@ -32,6 +34,7 @@
 #include "platform/linux/file_drop.h"
 #include "platform/linux/file_handoff_service.h"
 #include "platform/linux/gio_desktop.h"
+#include "platform/linux/gtk_printer.h"
 #include "platform/linux/history_reset.h"
 #include "platform/linux/ipc_router.h"
 #include "platform/linux/launch_watcher.h"
@@ -51,6 +54,9 @@ constexpr const char* kAutomationFlag = "--automation";
 // With automation only: leave the web-process extension out, so that file bytes take the
 // plain scheme path (to test and measure it).
 constexpr const char* kPlainFilesFlag = "--no-fast-files";
+// With automation only: a GtkPrintSettings key file the print dialog starts from, so that
+// tests can print to a file of their choosing through the real dialog.
+constexpr const char* kTestPrintSettingsVariable = "QUILLET_TEST_PRINT_SETTINGS";
 
 bool has_flag(int argc, char** argv, const char* flag) {
     for (int i = 1; i < argc; ++i)
@@ -136,6 +142,12 @@ int main(int argc, char** argv) {
     });
     core::register_account_commands(dispatcher, {session_tokens, [&network] { return network.available(); },
                                                  platform::main_loop_event_sink([&] { return events.get(); })});
+    // Printing: the system's print dialog and job, fed page by page by the interface.
+    std::optional<std::string> print_preset;
+    if (const char* preset = std::getenv(kTestPrintSettingsVariable); automation && preset != nullptr) print_preset = preset;
+    platform::GtkPrinter printer(print_preset);
+    core::register_print_commands(dispatcher, printer, dispatcher.handoffs(),
+                                  platform::main_loop_event_sink([&] { return events.get(); }));
     platform::IpcRouter router(dispatcher);
 
     // 3. The window `main` and the web view showing index.html.
@@ -143,6 +155,7 @@ int main(int argc, char** argv) {
         return shell && shell->ask_interface_to_close();
     });
     dialogs.set_parent(window->gtk());
+    printer.set_parent(window->gtk());
 
     WebKitWebContext* context = platform::create_web_context();
     std::unique_ptr<platform::Automation> automation_support;

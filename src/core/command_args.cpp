@@ -121,6 +121,11 @@ std::optional<std::uint64_t> CommandArgs::unsigned_integer(std::string_view name
     return std::nullopt;
 }
 
+const nlohmann::json* CommandArgs::value(std::string_view name) const {
+    const auto found = object_.find(name);
+    return found == object_.end() ? nullptr : &*found;
+}
+
 const std::string* CommandArgs::bytes() const {
     if (raw_body_ != nullptr) return raw_body_;
     return parsed_bytes_ ? &*parsed_bytes_ : nullptr;

@@ -31,6 +31,8 @@ public:
     std::optional<std::string> path(std::string_view name) const;
     // nullopt when missing or not a JSON integer from 0 up.
     std::optional<std::uint64_t> unsigned_integer(std::string_view name) const;
+    // The argument's JSON value, whatever its type; nullptr when missing.
+    const nlohmann::json* value(std::string_view name) const;
     // The bytes argument; nullptr when it is missing or any element is not an integer 0..255.
     const std::string* bytes() const;
     // The bridge's reply for a missing or ill-typed argument.

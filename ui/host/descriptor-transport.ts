@@ -7,6 +7,8 @@
 //   history_get {id}             -> {token, size}, as read_file
 //   history_put {}               -> {token} (an empty earlier version); the channel writes the
 //                                   bytes; history_put {token, size} commits and answers {id}
+//   print_page {job, page, ...}  -> {token} (a page's picture); the channel writes the pixels;
+//                                   print_page {job, page, ..., token, size} hands them over
 import type { FileChannel } from "./file-channel";
 import type { CommandArgs, HostTransport } from "./transport";
 
@@ -18,6 +20,7 @@ const readCommands: Readonly<Record<string, string>> = {
 const writeCommands: Readonly<Record<string, string>> = {
   write_file: "Could not save the file.",
   history_put: "Could not keep an earlier version of the document.",
+  print_page: "Could not print the page.",
 };
 
 function tokenOf(answer: unknown): string | null {

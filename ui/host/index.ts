@@ -6,6 +6,8 @@ export type { DialogFilter } from "./filters";
 export { fileNameOf, pathExists, pdfFile, readFile, readFileAsFile, writeBytes } from "./files";
 export { historyDrop, historyGet, historyPut } from "./history";
 export { mimeTypeOf } from "./mime";
+export { onPrintEnded, onPrintPage, printCancel, printPage, printStart } from "./print";
+export type { PrintEnded, PrintOutcome, PrintPageSize, PrintPageWanted } from "./print";
 export { displayPath } from "./path-text";
 export { mergeSettings, readSettings, updateSettings, writeSettings } from "./settings";
 export type { Settings } from "./settings";

@@ -3,6 +3,7 @@ import { provideActiveReplace, underAutomation } from "../../app/test-hooks";
 import { useDocument } from "../documents";
 import { useFind } from "../find/use-find";
 import { HomeScreen } from "../home/HomeScreen";
+import { PrintStatus } from "../print/PrintStatus";
 import { keepScreenPicturesOnly } from "../viewer/screen-pictures";
 import { DocumentTabs } from "./DocumentTabs";
 import { findShortcutAllowed, frameReducer, framesTakeDrops, INITIAL_FRAME_STATE } from "./frame-state";
@@ -97,6 +98,7 @@ export function Frame() {
       {tabs.length > 0 && <DocumentTabs />}
       {content}
       {notice && !showsHome && <WorkspaceNotice notice={notice} onDismiss={dismissNotice} />}
+      <PrintStatus />
     </main>
   );
 }

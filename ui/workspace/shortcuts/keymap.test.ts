@@ -31,7 +31,9 @@ describe("shortcutCommand", () => {
     ["Ctrl+z", "elsewhere", "undo"],
     ["Ctrl+Shift+Z", "elsewhere", "redo"],
     ["Ctrl+y", "elsewhere", "redo"],
-    ["Ctrl+p", "elsewhere", null],
+    ["Ctrl+p", "elsewhere", "print"],
+    ["Ctrl+P", "elsewhere", "print"],
+    ["Ctrl+Shift+P", "elsewhere", null],
     ["F1", "elsewhere", "help"],
     ["Shift+?", "elsewhere", "help"],
     ["?", "button", "help"],
@@ -44,6 +46,7 @@ describe("shortcutCommand", () => {
     ["Ctrl+w", "text-field", "close-tab"],
     ["Ctrl+Tab", "text-field", "next-tab"],
     ["F1", "text-field", "help"],
+    ["Ctrl+p", "text-field", "print"],
     // Alt changes the meaning; plain letters and browser keys are left alone.
     ["Ctrl+Alt+s", "elsewhere", null],
     ["s", "elsewhere", null],
@@ -53,6 +56,15 @@ describe("shortcutCommand", () => {
   ];
   it.each(cases)("%s in %s gives %s", (keys, focus, expected) => {
     expect(shortcutCommand(press(keys), focus)).toBe(expected);
+  });
+
+  // WebKitGTK reports Shift+Tab (GDK's ISO_Left_Tab) as an unidentified key on the Tab key.
+  it.each([
+    ["Tab", "previous-tab"],
+    ["KeyQ", null],
+  ] as const)("Ctrl+Shift+an unidentified key on %s gives %s", (code, expected) => {
+    const unidentified = { key: "Unidentified", code, ctrlKey: true, metaKey: false, shiftKey: true, altKey: false };
+    expect(shortcutCommand(unidentified, "elsewhere")).toBe(expected);
   });
 });
 

@@ -13,6 +13,7 @@ export type ShortcutCommand =
   | "previous-tab"
   | "undo"
   | "redo"
+  | "print"
   | "help";
 
 export type ScrollCommand = "top" | "bottom" | "page-up" | "page-down" | "line-up" | "line-down" | "column-left" | "column-right";
@@ -24,6 +25,8 @@ export interface KeyPress {
   metaKey: boolean;
   shiftKey: boolean;
   altKey: boolean;
+  /** The physical key; WebKitGTK names Shift+Tab (GDK's ISO_Left_Tab) "Unidentified" and only this tells. */
+  code?: string;
 }
 
 /** Where the focus is when the key is pressed. */
@@ -59,6 +62,7 @@ const COMMAND_BINDINGS: readonly Binding<ShortcutCommand>[] = [
   { key: "z", ctrl: true, shift: false, command: "undo" },
   { key: "z", ctrl: true, shift: true, command: "redo" },
   { key: "y", ctrl: true, shift: false, command: "redo" },
+  { key: "p", ctrl: true, shift: false, command: "print" },
   { key: "F1", ctrl: false, shift: "any", command: "help" },
 ];
 
@@ -82,12 +86,17 @@ function sameKey(pressed: string, bound: string): boolean {
   return bound.length === 1 ? pressed.toLowerCase() === bound : pressed === bound;
 }
 
+/** The key's name, with the Tab key named even where the web view leaves it unidentified. */
+function keyName(press: KeyPress): string {
+  return press.key === "Unidentified" && press.code === "Tab" ? "Tab" : press.key;
+}
+
 function matches<C>(press: KeyPress, binding: Binding<C>): boolean {
   if (press.altKey) return false;
   const ctrl = press.ctrlKey || press.metaKey;
   if (ctrl !== binding.ctrl) return false;
   if (binding.shift !== "any" && press.shiftKey !== binding.shift) return false;
-  return sameKey(press.key, binding.key);
+  return sameKey(keyName(press), binding.key);
 }
 
 /** The command a key press asks for, or null; keys a focused text field uses stay the field's. */

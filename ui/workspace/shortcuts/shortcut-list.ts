@@ -27,6 +27,7 @@ export const SHORTCUT_GROUPS: readonly ShortcutGroup[] = [
       { keys: "Ctrl+Z", action: "Undo" },
       { keys: "Ctrl+Shift+Z, Ctrl+Y", action: "Redo" },
       { keys: "Ctrl+F", action: "Find in document" },
+      { keys: "Ctrl+P", action: "Print…" },
     ],
   },
   {

@@ -2,6 +2,8 @@ import { useEffect, useRef, useState } from "react";
 import { pickPdfPath } from "../../host";
 import { useDocument } from "../documents";
 import { errorText } from "../errors";
+import { printDocument } from "../print/print-state";
+import { PRINT_LABEL } from "../print/print-texts";
 import { pageIndicatorText, SAVE_AS_LABEL, SAVED_LABEL, SAVED_LABEL_MS } from "./viewer-texts";
 import { FIT_WIDTH_ZOOM, zoomIn, zoomLabel, zoomOut } from "./zoom";
 import "./viewer.css";
@@ -46,7 +48,7 @@ function useSavedFlash(): [boolean, () => void] {
 
 /** Undo and redo, zoom, the page indicator, and Open, "Save as…" and Close for the active document. */
 export function ViewerToolbar({ zoom, onZoom, page, pageCount, editing }: ViewerToolbarProps) {
-  const { canUndo, canRedo, undo, redo, openPath, save, close } = useDocument();
+  const { doc, canUndo, canRedo, undo, redo, openPath, save, close } = useDocument();
   const [saved, flashSaved] = useSavedFlash();
   const [problem, setProblem] = useState<string | null>(null);
 
@@ -110,6 +112,11 @@ export function ViewerToolbar({ zoom, onZoom, page, pageCount, editing }: Viewer
         <button type="button" className="viewer-toolbar__button" onClick={() => void saveAs()}>
           {saved ? SAVED_LABEL : SAVE_AS_LABEL}
         </button>
+        {!editing && (
+          <button type="button" className="viewer-toolbar__button" title="Print (Ctrl+P)" disabled={!doc} onClick={() => doc && printDocument(doc)}>
+            {PRINT_LABEL}
+          </button>
+        )}
         <button type="button" className="viewer-toolbar__button" onClick={close}>
           Close
         </button>

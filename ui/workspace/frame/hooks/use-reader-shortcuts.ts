@@ -3,6 +3,7 @@ import { pickPdfPath } from "../../../host";
 import { anyModalOpen } from "../../dialogs/modal-stack";
 import type { DocumentContextValue } from "../../documents";
 import { errorText } from "../../errors";
+import { printDocument } from "../../print/print-state";
 import { openHelpCard } from "../../shortcuts/help-card-state";
 import { focusPlaceOf, shortcutCommand, type ShortcutCommand } from "../../shortcuts/keymap";
 import { tabKeyEffect } from "../tab-keys";
@@ -75,6 +76,9 @@ export function useReaderShortcuts(deps: ReaderShortcutDeps): void {
           return;
         case "redo":
           if (doc && !isEditing(state) && documents.canRedo) void documents.redo();
+          return;
+        case "print":
+          if (doc && !isEditing(state)) printDocument(doc);
           return;
         case "help":
           openHelpCard();
