@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -26,19 +25,6 @@ std::optional<std::string> absolute_env(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || value[0] != '/') return std::nullopt;
     return std::string(value);
-}
-
-// 128 random bits as hex: an id names nothing but the version it was made for.
-std::string new_id() {
-    std::array<unsigned char, 16> random{};
-    fill_random(random);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (const unsigned char byte : random) {
-        id.push_back(kHex[byte >> 4]);
-        id.push_back(kHex[byte & 0x0f]);
-    }
-    return id;
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -141,7 +127,7 @@ std::string HistoryFiles::path_of(std::string_view id) const { return run_folder
 Result<HistoryFiles::Reservation> HistoryFiles::create_version() {
     if (auto ready = ensure_run_folder(); !ready) return ready.error();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string id = new_id();
+        std::string id = random_hex_id();
         if (versions_.contains(id)) continue;
         const std::string path = path_of(id);
         UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));

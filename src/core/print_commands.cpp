@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cmath>
@@ -21,18 +20,6 @@
 
 namespace quillet::core {
 namespace {
-
-std::string new_job_id() {
-    std::array<unsigned char, 16> random{};
-    fill_random(random);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (const unsigned char byte : random) {
-        id.push_back(kHex[byte >> 4]);
-        id.push_back(kHex[byte & 0x0f]);
-    }
-    return id;
-}
 
 IpcReply page_failure() { return IpcReply::failure(500, kPrintPageError); }
 
@@ -105,7 +92,7 @@ public:
         auto pages = page_sizes(args.value("pages"));
         if (!pages) return args.invalid("pages");
         if (job_) return IpcReply::failure(500, kBusyPrintError);
-        job_ = new_job_id();
+        job_ = random_hex_id();
         wanted_.reset();
         if (!backend_.start({*title, std::move(*pages)}, *this)) {
             job_.reset();

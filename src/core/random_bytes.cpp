@@ -4,6 +4,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <random>
 
@@ -43,6 +44,18 @@ void fill_random(std::span<unsigned char> out) {
     if (fill_from_getrandom(out) || fill_from_urandom(out)) return;
     std::random_device device;
     for (auto& byte : out) byte = static_cast<unsigned char>(device());
+}
+
+std::string random_hex_id() {
+    std::array<unsigned char, 16> random{};
+    fill_random(random);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (const unsigned char byte : random) {
+        id.push_back(kHex[byte >> 4]);
+        id.push_back(kHex[byte & 0x0f]);
+    }
+    return id;
 }
 
 }  // namespace quillet::core

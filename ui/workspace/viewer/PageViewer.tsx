@@ -164,6 +164,8 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
   const pageWidth = pageDisplayWidth(availableWidth(innerWidth), zoom);
   const drawWidth = pageDrawWidth(pageWidth, window.devicePixelRatio);
   const layout = useMemo(() => layoutColumn(renderer.meta, pageWidth), [renderer, pageWidth]);
+  const latestLayout = useRef(layout);
+  latestLayout.current = layout;
   const pointer = useRef<PointerAnchor | null>(null);
   useKeptPosition(scroller, layout, pointer);
   useWheelZoom(scroller, pointer, { zoom, layout, onZoom });
@@ -202,9 +204,14 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
     if (start !== null) element.scrollTop = start;
     element.scrollTo({ top: box.top, behavior: "smooth" });
     // WebKitGTK under a plain X server can leave a smooth scroll where it started: once it
-    // should long have arrived, a scroll still short of the page is finished at once.
-    const target = Math.min(box.top, element.scrollHeight - element.clientHeight);
+    // should long have arrived, a scroll still short of the page is finished at once. The
+    // page is looked up again then: a panel opening beside the viewer meanwhile changes the
+    // column's width and so every page's place.
+    const page = scrollToPage.page;
     const finish = window.setTimeout(() => {
+      const now = latestLayout.current.boxes[page];
+      if (!now) return;
+      const target = Math.min(now.top, element.scrollHeight - element.clientHeight);
       if (Math.abs(element.scrollTop - target) > 2) element.scrollTop = target;
     }, SMOOTH_SCROLL_GRACE_MS);
     return () => window.clearTimeout(finish);
