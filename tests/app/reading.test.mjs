@@ -120,7 +120,6 @@ describe("reading in the real app", needsCorpus, () => {
 
   let pageBeforeClosing = null;
   test("Ctrl+O asks for a file; Ctrl+Tab and Ctrl+Shift+Tab cycle tabs; Ctrl+W closes and Ctrl+Shift+T reopens", async () => {
-    const shown = await app.session.execute(indicator);
     await openWithKeys(second);
 
     keys({ key: "ctrl+Tab" });
@@ -129,6 +128,11 @@ describe("reading in the real app", needsCorpus, () => {
     await waitForText(selectedTab, "Second.pdf");
     keys({ key: "ctrl+Prior" });
     await waitForText(selectedTab, "Paper.pdf");
+    // A tab shown again starts at its first page; the page it shows when closed is another.
+    await app.session.execute(`document.activeElement?.blur()`);
+    keys({ key: "End" });
+    await waitForText(indicator, "14 / 14");
+    const shown = await app.session.execute(indicator);
 
     keys({ key: "ctrl+w" });
     await waitForText(selectedTab, "Second.pdf");
@@ -137,9 +141,7 @@ describe("reading in the real app", needsCorpus, () => {
     pageBeforeClosing = shown;
   });
 
-  // Known fault: the reopened tab comes back at its first page (the page request is sent
-  // before the new viewer has laid its pages out).
-  test("Ctrl+Shift+T brings the tab back at the page it showed", { todo: "the reopened tab shows its first page" }, async () => {
+  test("Ctrl+Shift+T brings the tab back at the page it showed", async () => {
     assert.ok(pageBeforeClosing !== null, "a tab was closed and reopened");
     await waitForText(indicator, pageBeforeClosing, 5000);
   });

@@ -24,6 +24,24 @@ export interface ReaderShortcutDeps {
   dispatch: Dispatch<FrameAction>;
 }
 
+const REOPENED_TAB_WAIT_MS = 10_000;
+
+/**
+ * Runs `then` once the tab that replaced `before` as the active one is shown with its pages
+ * counted: a page asked for earlier would be dropped by the document change, or land in a
+ * viewer that is not there yet.
+ */
+function whenReopenedTabShows(before: string | null, read: () => ReaderShortcutDeps, then: () => void): void {
+  const started = performance.now();
+  const check = () => {
+    const { documents, state } = read();
+    const shown = documents.activeId !== null && documents.activeId !== before && state.lastSeenDocId === documents.activeId && state.pageCount > 0;
+    if (shown) then();
+    else if (performance.now() - started < REOPENED_TAB_WAIT_MS) requestAnimationFrame(check);
+  };
+  requestAnimationFrame(check);
+}
+
 /**
  * The window's shortcuts for documents and tabs. Keys a focused text field uses stay the
  * field's; nothing fires while a modal dialog owns the keyboard.
@@ -52,15 +70,16 @@ export function useReaderShortcuts(deps: ReaderShortcutDeps): void {
         case "close-tab":
           if (doc) documents.close();
           return;
-        case "reopen-tab":
+        case "reopen-tab": {
+          const before = activeId;
           void documents
             .reopenClosed()
             .then((closed) => {
-              // After the new tab has been drawn, which starts it at its first page.
-              if (closed) setTimeout(() => latest.current.dispatch({ type: "request-page", page: closed.page }), 0);
+              if (closed) whenReopenedTabShows(before, () => latest.current, () => latest.current.dispatch({ type: "request-page", page: closed.page }));
             })
             .catch(fail(REOPEN_FAILED));
           return;
+        }
         case "next-tab":
         case "previous-tab": {
           if (tabs.length === 0) return;
