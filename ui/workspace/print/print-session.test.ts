@@ -79,6 +79,23 @@ describe("PrintSession", () => {
     expect(seen.map((status) => status.phase)).toEqual(["choosing", "printing", "printing", "printed"]);
   });
 
+  it("counts every page of a printed job even when the end comes before the last hand-over's reply", async () => {
+    const printer = fakeHost();
+    let replyToLast: (() => void) | null = null;
+    const page = printer.host.page;
+    printer.host.page = (wanted, rgba) =>
+      wanted.done === 2 ? new Promise<void>((resolve) => (replyToLast = resolve)).then(() => page(wanted, rgba)) : page(wanted, rgba);
+    const session = new PrintSession(printer.host);
+    await session.print(doc());
+    for (const [index, done] of [[0, 0], [1, 1], [2, 2]] as const) {
+      printer.want(index, done, 3);
+      await settle();
+    }
+    printer.end("printed");
+    expect(session.current()).toEqual({ phase: "printed", pages: 3 });
+    replyToLast!();
+  });
+
   it.each([
     ["the user closes the dialog", "cancelled", { phase: "idle" }],
     ["the printer fails", "failed", { phase: "failed", message: "Could not print the document." }],

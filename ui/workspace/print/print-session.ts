@@ -44,7 +44,12 @@ export class PrintSession {
   private early: PrintPageWanted[] = [];
   private earlyEnd: PrintEnded | null = null;
   private unlisten: (() => void)[] = [];
-  private printed = 0;
+  /**
+   * Pages the job takes, as the host last said. GTK ends a job as printed only after drawing
+   * every one of them, and draws a page only once it has the picture; the reply to the last
+   * hand-over can arrive after that end, so a count of replies would come up short.
+   */
+  private pagesInJob = 0;
   /** Why the interface stopped the job itself, shown once it has ended. */
   private stopReason: string | null = null;
 
@@ -68,7 +73,7 @@ export class PrintSession {
   async print(doc: PrintDocument): Promise<void> {
     if (this.busy() || doc.pages.length === 0) return;
     this.paint = doc.paint;
-    this.printed = 0;
+    this.pagesInJob = 0;
     this.stopReason = null;
     this.early = [];
     this.earlyEnd = null;
@@ -109,6 +114,7 @@ export class PrintSession {
     if (wanted.job !== this.job) return;
     const cancelling = this.status.phase === "printing" && this.status.cancelling;
     this.set({ phase: "printing", done: wanted.done, total: wanted.total, cancelling });
+    this.pagesInJob = wanted.total;
     if (cancelling) return;
     void this.handOver(wanted);
   }
@@ -118,7 +124,6 @@ export class PrintSession {
       const rgba = await this.paint!(wanted.page, wanted.width, wanted.height);
       if (this.job !== wanted.job) return;
       await this.host.page(wanted, rgba);
-      this.printed += 1;
     } catch (error) {
       if (this.job !== wanted.job) return;
       // A page that cannot be drawn or handed over ends the job: a printout with a page
@@ -137,7 +142,7 @@ export class PrintSession {
     const reason = this.stopReason;
     this.release();
     if (reason !== null) this.set({ phase: "failed", message: reason });
-    else if (ended.outcome === "printed") this.set({ phase: "printed", pages: this.printed });
+    else if (ended.outcome === "printed") this.set({ phase: "printed", pages: this.pagesInJob });
     else if (ended.outcome === "failed") this.set({ phase: "failed", message: PRINT_FAILED });
     else this.set({ phase: "idle" });
   }
