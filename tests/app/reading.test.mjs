@@ -2,11 +2,11 @@
 // shortcuts typed into the window, as a user would, in WebKit.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { copyFileSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { corpusDir, launchApp, makeHome, needsCorpus } from "./lib/app.mjs";
 import { click, findElement } from "./lib/elements.mjs";
+import { keysToApp, keysToDialog } from "./lib/keyboard.mjs";
 import { LINKED_PDF_LINKS, LINKED_PDF_WEB_ADDRESS, makeLinkedPdf } from "../../ui/testing/linked-pdf.mjs";
 
 const selectedTab = `
@@ -19,7 +19,6 @@ describe("reading in the real app", needsCorpus, () => {
   let paper;
   let second;
   let linked;
-  const xdotool = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 15000 }).toString();
   /** Waits until `script` gives `expected`; a timeout names what it gave last. */
   const waitForText = (script, expected, timeout = 20000) =>
     app.session
@@ -31,13 +30,7 @@ describe("reading in the real app", needsCorpus, () => {
   /** Opens `file` with Ctrl+O and the system's open dialog. */
   async function openWithKeys(file) {
     keys({ key: "ctrl+o" });
-    const dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "^Open$").trim().split("\n")[0];
-    xdotool("windowactivate", "--sync", dialog);
-    for (const step of [{ key: "ctrl+l" }, { type: file }, { key: "Delete" }, { key: "Return" }]) {
-      if (step.type) xdotool("type", "--delay", "20", step.type);
-      else xdotool("key", step.key);
-      await new Promise((r) => setTimeout(r, 200));
-    }
+    await keysToDialog(app, "Open", [{ key: "ctrl+l" }, { type: file }, { key: "Delete" }, { key: "Return" }]);
     await waitForText(selectedTab, path.basename(file), 30000);
   }
   const undoState = `
@@ -52,15 +45,7 @@ describe("reading in the real app", needsCorpus, () => {
       return !!found;`);
     return findElement(app.session, `[data-test-mark="${mark}"]`);
   }
-  /** Keys typed into the app's window, as a user would. */
-  function keys(...steps) {
-    const window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Quillet PDF$").trim().split("\n")[0];
-    xdotool("windowactivate", "--sync", window);
-    for (const step of steps) {
-      if (step.type) xdotool("type", "--delay", "30", step.type);
-      else xdotool("key", step.key);
-    }
-  }
+  const keys = (...steps) => keysToApp(app, ...steps);
 
   before(async () => {
     const home = makeHome();

@@ -3,10 +3,10 @@
 // system's save dialog, and a second launch adds a tab.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { corpusDir, launchApp, makeHome, needsCorpus, secondLaunch } from "./lib/app.mjs";
+import { keysToApp, keysToDialog } from "./lib/keyboard.mjs";
 
 const selectedTab = `
   const tab = document.querySelector('[role=tablist][aria-label="Home and open documents"] [role=tab][aria-selected=true]');
@@ -22,18 +22,9 @@ const findCount = `return document.querySelector(".find-bar__count")?.textConten
 describe("workspace in the real app", needsCorpus, () => {
   let app;
   let paper;
-  const xdotool = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 15000 }).toString();
   const waitForText = (script, expected) =>
     app.session.waitFor(`const v = (() => { ${script} })(); return v === ${JSON.stringify(expected)} ? v : null`, { timeout: 20000 });
-  /** Keys typed into the app's window, as a user would. */
-  function keys(...steps) {
-    const window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Quillet PDF$").trim().split("\n")[0];
-    xdotool("windowactivate", "--sync", window);
-    for (const step of steps) {
-      if (step.type) xdotool("type", "--delay", "30", step.type);
-      else xdotool("key", step.key);
-    }
-  }
+  const keys = (...steps) => keysToApp(app, ...steps);
 
   before(async () => {
     const home = makeHome();
@@ -82,13 +73,7 @@ describe("workspace in the real app", needsCorpus, () => {
     const target = path.join(app.home.work, "Saved Under A New Name.pdf");
     await app.session.execute(`
       [...document.querySelectorAll(".viewer-toolbar__button")].find((b) => b.textContent === "Save as…").click();`);
-    const dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "^Save as$").trim().split("\n")[0];
-    xdotool("windowactivate", "--sync", dialog);
-    for (const step of [{ key: "ctrl+a" }, { type: target }, { key: "Delete" }, { key: "Return" }]) {
-      if (step.type) xdotool("type", "--delay", "20", step.type);
-      else xdotool("key", step.key);
-      await new Promise((r) => setTimeout(r, 200));
-    }
+    await keysToDialog(app, "Save as", [{ key: "ctrl+a" }, { type: target }, { key: "Delete" }, { key: "Return" }]);
     await app.session.waitFor(`return [...document.querySelectorAll(".viewer-toolbar__button")].some((b) => b.textContent === "Saved ✓")`);
     assert.ok(existsSync(target));
     assert.ok(readFileSync(target).equals(readFileSync(paper)), "the saved file has the document's bytes");
