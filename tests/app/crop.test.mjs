@@ -3,12 +3,12 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, readFileSync } from "node:fs";
+import { copyFileSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { corpusDir, launchApp, makeHome, needsCorpus } from "./lib/app.mjs";
+import { saveAsWithDialog } from "./lib/save-as.mjs";
 
 const button = (label) => `document.querySelector('.viewer-toolbar button[aria-label="${label}"]')`;
-const saveAsButton = `[...document.querySelectorAll(".viewer-toolbar__button")].find((b) => b.textContent === "Save as…")`;
 const dock = `document.querySelector('aside[aria-label="Crop pages"]')`;
 
 /** Each page's crop box as poppler reads it: [x0, y0, x1, y1]. */
@@ -20,23 +20,7 @@ function cropBoxes(file) {
 describe("crop in the real app", needsCorpus, () => {
   let app;
   let paper;
-  const xdotool = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 15000 }).toString();
-
-  async function saveAs(target) {
-    await app.session.waitFor(`return !!${saveAsButton}`);
-    await app.session.execute(`${saveAsButton}.click()`);
-    const dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "^Save as$").trim().split("\n")[0];
-    xdotool("windowactivate", "--sync", dialog);
-    for (const step of [{ key: "ctrl+a" }, { type: target }, { key: "Delete" }, { key: "Return" }]) {
-      if (step.type) xdotool("type", "--delay", "20", step.type);
-      else xdotool("key", step.key);
-      await new Promise((r) => setTimeout(r, 200));
-    }
-    const deadline = Date.now() + 20000;
-    while (!existsSync(target) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
-    assert.ok(existsSync(target), `${target} was written`);
-    return readFileSync(target);
-  }
+  const saveAs = (target) => saveAsWithDialog(app, target);
 
   before(async () => {
     const home = makeHome();

@@ -29,7 +29,7 @@ describe("reading in the real app", needsCorpus, () => {
       });
   /** Opens `file` with Ctrl+O and the system's open dialog. */
   async function openWithKeys(file) {
-    keys({ key: "ctrl+o" });
+    await keys({ key: "ctrl+o" });
     await keysToDialog(app, "Open", [{ key: "ctrl+l" }, { type: file }, { key: "Delete" }, { key: "Return" }]);
     await waitForText(selectedTab, path.basename(file), 30000);
   }
@@ -74,29 +74,29 @@ describe("reading in the real app", needsCorpus, () => {
       getSelection().addRange(range);
       return getSelection().toString();`);
     assert.match(selected, /^Trace-based Just-in-Time Type Specialization for Dynamic\s+Languages$/);
-    keys({ key: "ctrl+c" });
+    await keys({ key: "ctrl+c" });
     // Pasted into the find field, through the desktop's clipboard.
-    keys({ key: "ctrl+f" });
+    await keys({ key: "ctrl+f" });
     await app.session.waitFor(`return document.activeElement?.placeholder === "Find in document"`);
-    keys({ key: "ctrl+a" }, { key: "ctrl+v" });
+    await keys({ key: "ctrl+a" }, { key: "ctrl+v" });
     const pasted = await app.session.waitFor(`const v = document.activeElement?.value; return v && v.startsWith("Trace") ? v : null`);
     assert.match(pasted, /^Trace-based Just-in-Time Type Specialization for Dynamic\s+Languages$/);
-    keys({ key: "Escape" });
+    await keys({ key: "Escape" });
     await app.session.waitFor(`return document.querySelector(".find-bar") === null`);
   });
 
   test("End, Home and PageDown scroll the pages; Ctrl+S writes the file back in place", async () => {
     await app.session.execute(`document.activeElement?.blur()`);
-    keys({ key: "End" });
+    await keys({ key: "End" });
     await waitForText(indicator, "14 / 14");
-    keys({ key: "Home" });
+    await keys({ key: "Home" });
     await waitForText(indicator, "1 / 14");
-    keys({ key: "Next" }, { key: "Next" });
+    await keys({ key: "Next" }, { key: "Next" });
     await app.session.waitFor(`return document.querySelector(".viewer-toolbar__pages")?.textContent !== "1 / 14"`);
 
     const before = readFileSync(paper);
     utimesSync(paper, new Date(0), new Date(0));
-    keys({ key: "ctrl+s" });
+    await keys({ key: "ctrl+s" });
     await app.session.waitFor(`return true`);
     for (let tries = 0; statSync(paper).mtimeMs === 0 && tries < 100; tries++) await new Promise((r) => setTimeout(r, 100));
     assert.notEqual(statSync(paper).mtimeMs, 0, "the file was written again");
@@ -107,21 +107,21 @@ describe("reading in the real app", needsCorpus, () => {
   test("Ctrl+O asks for a file; Ctrl+Tab and Ctrl+Shift+Tab cycle tabs; Ctrl+W closes and Ctrl+Shift+T reopens", async () => {
     await openWithKeys(second);
 
-    keys({ key: "ctrl+Tab" });
+    await keys({ key: "ctrl+Tab" });
     await waitForText(selectedTab, "Home");
-    keys({ key: "ctrl+shift+Tab" });
+    await keys({ key: "ctrl+shift+Tab" });
     await waitForText(selectedTab, "Second.pdf");
-    keys({ key: "ctrl+Prior" });
+    await keys({ key: "ctrl+Prior" });
     await waitForText(selectedTab, "Paper.pdf");
     // A tab shown again starts at its first page; the page it shows when closed is another.
     await app.session.execute(`document.activeElement?.blur()`);
-    keys({ key: "End" });
+    await keys({ key: "End" });
     await waitForText(indicator, "14 / 14");
     const shown = await app.session.execute(indicator);
 
-    keys({ key: "ctrl+w" });
+    await keys({ key: "ctrl+w" });
     await waitForText(selectedTab, "Second.pdf");
-    keys({ key: "ctrl+shift+t" });
+    await keys({ key: "ctrl+shift+t" });
     await waitForText(selectedTab, "Paper.pdf", 30000);
     pageBeforeClosing = shown;
   });
@@ -132,9 +132,9 @@ describe("reading in the real app", needsCorpus, () => {
   });
 
   test("F1 shows the card of shortcuts and Escape closes it", async () => {
-    keys({ key: "F1" });
+    await keys({ key: "F1" });
     await app.session.waitFor(`return document.querySelector('[role=dialog][aria-label="Keyboard shortcuts"]') !== null`);
-    keys({ key: "Escape" });
+    await keys({ key: "Escape" });
     await app.session.waitFor(`return document.querySelector('[role=dialog][aria-label="Keyboard shortcuts"]') === null`);
   });
 
@@ -151,13 +151,13 @@ describe("reading in the real app", needsCorpus, () => {
       window.__quilletTest.replaceActive(next).then(() => done("changed"), (e) => done(String(e)));`);
     assert.equal(changed, "changed");
     await waitForText(undoState, "undo -");
-    keys({ key: "ctrl+z" });
+    await keys({ key: "ctrl+z" });
     await waitForText(undoState, "- redo");
-    keys({ key: "ctrl+shift+z" });
+    await keys({ key: "ctrl+shift+z" });
     await waitForText(undoState, "undo -");
-    keys({ key: "ctrl+z" });
+    await keys({ key: "ctrl+z" });
     await waitForText(undoState, "- redo");
-    keys({ key: "ctrl+y" });
+    await keys({ key: "ctrl+y" });
     await waitForText(undoState, "undo -");
   });
 
@@ -184,7 +184,7 @@ describe("reading in the real app", needsCorpus, () => {
     await click(app.session, await findElement(app.session, web));
     const question = await app.session.waitFor(`return document.querySelector('[role=dialog][aria-label="Open link"]')?.textContent ?? null`);
     assert.ok(question.includes(`Open “${LINKED_PDF_WEB_ADDRESS}” in your browser?`), question);
-    keys({ key: "Escape" });
+    await keys({ key: "Escape" });
     await app.session.waitFor(`return document.querySelector('[role=dialog][aria-label="Open link"]') === null`);
 
     await click(app.session, await marked("[role=tab]", "Bookmarks"));

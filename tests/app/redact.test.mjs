@@ -4,14 +4,15 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, writeFileSync } from "node:fs";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { PDFDocument, StandardFonts } from "../../ui/node_modules/pdf-lib/cjs/index.js";
 import { launchApp, makeHome } from "./lib/app.mjs";
+import { keysToApp } from "./lib/keyboard.mjs";
+import { saveAsButton, saveAsWithDialog } from "./lib/save-as.mjs";
 
 const SECRET = "Kestrel";
 const findCount = `return document.querySelector(".find-bar__count")?.textContent ?? null`;
-const saveAsButton = `[...document.querySelectorAll(".viewer-toolbar__button")].find((b) => b.textContent === "Save as…")`;
 const categoryTab = (name) => `[...document.querySelectorAll('[role=tablist][aria-label="Tools"] [role=tab]')].find((t) => t.textContent.trim() === ${JSON.stringify(name)})`;
 const railTool = (name) => `[...document.querySelectorAll(".tool-rail__tool")].find((b) => b.textContent.includes(${JSON.stringify(name)}))`;
 const dockButton = (name) => `[...document.querySelectorAll(".mk-editor__dock button")].find((b) => b.textContent.trim() === ${JSON.stringify(name)})`;
@@ -21,17 +22,6 @@ describe("redaction in the real app", () => {
   const input = path.join(home.work, "report.pdf");
   const output = path.join(home.work, "report redacted.pdf");
   let app;
-  const xdotool = (...args) => execFileSync("xdotool", args, { env: home.env, timeout: 15000 }).toString();
-  /** Keys typed into a window of the app, as a user would. */
-  function keys(windowName, ...steps) {
-    const window = xdotool("search", "--sync", "--onlyvisible", "--name", windowName).trim().split("\n")[0];
-    xdotool("windowactivate", "--sync", window);
-    for (const step of steps) {
-      if (step.type) xdotool("type", "--delay", "30", step.type);
-      else xdotool("key", step.key);
-    }
-  }
-
   before(async () => {
     const doc = await PDFDocument.create();
     const font = await doc.embedFont(StandardFonts.Helvetica);
@@ -52,29 +42,24 @@ describe("redaction in the real app", () => {
 
   test("a word found with Ctrl+F, boxed everywhere, applied and saved, is gone from the file", async () => {
     const { session } = app;
-    keys("^Quillet PDF$", { key: "ctrl+f" });
+    await keysToApp(app, { key: "ctrl+f" });
     await session.waitFor(`return document.activeElement?.placeholder === "Find in document"`);
-    keys("^Quillet PDF$", { type: SECRET });
+    await keysToApp(app, { type: SECRET });
     await session.waitFor(`const v = (() => { ${findCount} })(); return v === "1 / 2" ? v : null`, { timeout: 20000 });
-    keys("^Quillet PDF$", { key: "Escape" });
+    await keysToApp(app, { key: "Escape" });
 
     await session.execute(`${categoryTab("Secure")}.click()`);
     await session.waitFor(`return !!${railTool("Redact PDF")}`);
     await session.execute(`${railTool("Redact PDF")}.click()`);
     await session.waitFor(`return !!document.querySelector('.mk-editor__dock input[type="search"]')`);
     await session.execute(`document.querySelector('.mk-editor__dock input[type="search"]').focus()`);
-    keys("^Quillet PDF$", { type: SECRET }, { key: "Return" });
+    await keysToApp(app, { type: SECRET }, { key: "Return" });
     await session.waitFor(`return [...document.querySelectorAll(".mk-editor__dock .tk-note")].some((n) => n.textContent === "Marked 2 matches.")`, { timeout: 20000 });
 
     await session.execute(`${dockButton("Apply redactions")}.click()`);
     await session.waitFor(`return !document.querySelector(".mk-editor")`, { timeout: 60000 });
 
-    await session.waitFor(`return !!${saveAsButton}`);
-    await session.execute(`${saveAsButton}.click()`);
-    keys("^Save as$", { key: "ctrl+a" }, { type: output }, { key: "Delete" }, { key: "Return" });
-    const deadline = Date.now() + 20000;
-    while (!existsSync(output) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
-    assert.ok(existsSync(output), "the redacted file was written");
+    await saveAsWithDialog(app, output);
     await session.waitFor(`return ${saveAsButton} === undefined || [...document.querySelectorAll(".viewer-toolbar__button")].some((b) => b.textContent === "Saved ✓")`);
 
     const text = execFileSync("pdftotext", [output, "-"], { encoding: "utf8" });

@@ -54,18 +54,18 @@ describe("workspace in the real app", needsCorpus, () => {
   });
 
   test("Ctrl+F, a word and Enter find and step through the matches", async () => {
-    keys({ key: "ctrl+f" });
+    await keys({ key: "ctrl+f" });
     await app.session.waitFor(`return document.activeElement?.placeholder === "Find in document"`);
-    keys({ type: "Firefox" });
+    await keys({ type: "Firefox" });
     await waitForText(findCount, "1 / 2");
     await waitForText(indicator, "8 / 14");
     const highlights = await app.session.execute(`return document.querySelectorAll('.page-box[data-page="7"] .find-highlight').length`);
     assert.equal(highlights, 1);
-    keys({ key: "Return" });
+    await keys({ key: "Return" });
     await waitForText(findCount, "2 / 2");
-    keys({ key: "Return" });
+    await keys({ key: "Return" });
     await waitForText(findCount, "1 / 2");
-    keys({ key: "Escape" });
+    await keys({ key: "Escape" });
     await app.session.waitFor(`return document.querySelector(".find-bar") === null`);
   });
 

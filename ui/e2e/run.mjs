@@ -48,7 +48,8 @@ const reporters = [
   `--test-reporter=${join(uiRoot, "e2e", "support", "corpus-skips-reporter.mjs")}`,
   "--test-reporter-destination=stdout",
 ];
-const run = spawnSync(process.execPath, ["--test", "--test-concurrency=1", ...reporters, ...files], {
+// A stuck test fails after five minutes instead of holding the whole run.
+const run = spawnSync(process.execPath, ["--test", "--test-concurrency=1", "--test-timeout=300000", ...reporters, ...files], {
   cwd: uiRoot,
   stdio: "inherit",
   env: { ...process.env, QUILLET_E2E_DIST: dist, NO_AT_BRIDGE: "1" },

@@ -69,20 +69,62 @@ export class Session {
     throw new Error(`timed out waiting for: ${script} (last: ${last})`);
   }
 
+  // Ends the session and everything it started. An app stuck in a modal dialog may never
+  // answer the driver, so each step is bounded and whatever is left is killed: a failed test
+  // must not leave processes that hold the whole run until its time runs out.
   async close() {
     try {
-      await fetch(`${this.base}/session/${this.id}`, { method: "DELETE" });
+      await fetch(`${this.base}/session/${this.id}`, { method: "DELETE", signal: AbortSignal.timeout(15000) });
+    } catch {
+      // the app did not close within the time; the kill below ends it
     } finally {
       this.driver.kill("SIGTERM");
-      await new Promise((r) => (this.driver.exitCode !== null ? r() : this.driver.once("exit", r)));
+      await exited(this.driver, 5000);
+      // The app may still be writing its state on the way out: give it time before any signal.
+      if (!(await groupGone(this.driver.pid, 10000))) {
+        killGroup(this.driver.pid, "SIGTERM");
+        if (!(await groupGone(this.driver.pid, 3000))) killGroup(this.driver.pid, "SIGKILL");
+      }
     }
   }
+}
+
+function exited(child, timeout) {
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, timeout);
+    child.once("exit", () => {
+      clearTimeout(timer);
+      resolve();
+    });
+  });
+}
+
+// The driver leads its own process group, which the app and its web processes join.
+function killGroup(pgid, signal) {
+  try {
+    process.kill(-pgid, signal);
+  } catch {
+    // nothing left in the group
+  }
+}
+
+async function groupGone(pgid, timeout) {
+  for (const deadline = Date.now() + timeout; Date.now() < deadline; ) {
+    try {
+      process.kill(-pgid, 0);
+    } catch {
+      return true;
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return false;
 }
 
 // Starts WebKitWebDriver and the app under it. `env` is the environment the app runs with.
 export async function startSession({ binary, args = [], env, cwd, timeout = 30000 }) {
   const port = await freePort();
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, cwd, stdio: ["ignore", "ignore", "pipe"] });
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, cwd, stdio: ["ignore", "ignore", "pipe"], detached: true });
   let stderr = "";
   driver.stderr.on("data", (d) => (stderr += d));
   const base = `http://127.0.0.1:${port}`;
