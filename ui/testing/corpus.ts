@@ -44,3 +44,24 @@ export function corpusManifestEntries<T>(): T[] {
   test("the files of the shared corpus", ({ skip }) => skip(CORPUS_SKIP_NOTE));
   return [];
 }
+
+/**
+ * A few files of each category (the smallest, which show a category's trouble as well as the
+ * big ones do), so that the test suite stays quick; `bench/corpus/sweep.sh` sets
+ * QUILLET_WHOLE_CORPUS=1 to run the same tables over every file.
+ */
+export function sampleOfCorpus<T extends { category: string; file: string; bytes?: number }>(
+  entries: T[],
+  { perCategory = 2, leaveOut = [] as string[] } = {},
+): T[] {
+  if (process.env.QUILLET_WHOLE_CORPUS === "1") return entries;
+  const byCategory = new Map<string, T[]>();
+  for (const entry of entries) {
+    if (!leaveOut.includes(entry.category)) byCategory.set(entry.category, [...(byCategory.get(entry.category) ?? []), entry]);
+  }
+  const chosen = new Set<T>();
+  for (const group of byCategory.values()) {
+    for (const entry of [...group].sort((a, b) => (a.bytes ?? 0) - (b.bytes ?? 0)).slice(0, perCategory)) chosen.add(entry);
+  }
+  return entries.filter((entry) => chosen.has(entry));
+}

@@ -12,6 +12,7 @@ import { flattenForm } from "../forms/flattenForm";
 import { readFormEntries } from "../forms/formEntries";
 import { saveRotated } from "../organise/saveWorkspace";
 import { drawBatesNumbers, drawPageNumbers, drawStamp, drawWatermark } from "../stamping/draw";
+import { sampleOfCorpus } from "../../testing/corpus";
 import { corpusFile, corpusManifest, UNUSABLE_FILES } from "../testing/corpus";
 import { makePages } from "../testing/makePdf";
 import { PdfOperationError, UserFacingError } from "./errors";
@@ -57,8 +58,8 @@ describe.each(Object.entries(operations))("%s", (_name, run) => {
   });
 });
 
-describe("every corpus file, every operation", () => {
-  const files = corpusManifest().filter((entry) => entry.category !== "large").map((entry) => entry.file);
+describe("corpus files of every kind, every operation", () => {
+  const files = sampleOfCorpus(corpusManifest().filter((entry) => entry.category !== "large")).map((entry) => entry.file);
 
   test.each(files)("%s: a loadable result with pages, or a clean refusal", async (file) => {
     const bytes = corpusFile(file);

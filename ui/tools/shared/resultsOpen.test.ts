@@ -9,6 +9,7 @@ import { applyFormEntries } from "../forms/applyForm";
 import { flattenForm } from "../forms/flattenForm";
 import { saveMetadata, stripMetadata } from "../metadata/metadata";
 import { drawBatesNumbers, drawStamp, drawWatermark } from "../stamping/draw";
+import { sampleOfCorpus } from "../../testing/corpus";
 import { corpusFile, corpusManifest } from "../testing/corpus";
 import { makePages } from "../testing/makePdf";
 
@@ -47,7 +48,7 @@ const writers: Record<string, (bytes: Uint8Array) => Promise<Uint8Array>> = {
 
 const CATEGORIES = new Set(["encrypted", "damaged", "forms", "xfa", "geometry", "structure", "annotations"]);
 describe("results open cleanly in an independent reader", () => {
-  const files = corpusManifest().filter((entry) => CATEGORIES.has(entry.category)).map((entry) => entry.file);
+  const files = sampleOfCorpus(corpusManifest().filter((entry) => CATEGORIES.has(entry.category))).map((entry) => entry.file);
 
   test.each(files)("%s", async (file) => {
     const input = corpusFile(file);

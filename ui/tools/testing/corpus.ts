@@ -7,6 +7,7 @@ export const CORPUS_DIR = SHARED_CORPUS_DIR;
 export interface CorpusEntry {
   file: string;
   category: string;
+  bytes?: number;
   pages: number | null;
   encrypted?: boolean;
   acroformFields?: number;

@@ -1,11 +1,13 @@
-// Every corpus file through the store and the engine, as a user would: open (with the password
+// Corpus files through the store and the engine, as a user would: open (with the password
 // prompt where one is needed), draw every page, extract the text and search it. Whatever a file
-// does wrong must end in a sentence or a failed page, never a hang or a crash.
+// does wrong must end in a sentence or a failed page, never a hang or a crash. The suite takes a
+// few files of each category; bench/corpus/sweep.sh runs every file, the long ones included.
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
 import { extractText, findInPages, findText } from "../../engine";
 import { corpusBytes, corpusManifest, type CorpusEntry } from "../../engine/testing/corpus";
 import { pngSize } from "../../engine/testing/images";
 import { useNodePdfLibrary } from "../../engine/testing/node-library";
+import { sampleOfCorpus } from "../../testing/corpus";
 import { makeStoreHarness, type StoreHarness } from "./testing/store-harness";
 
 let h: StoreHarness;
@@ -49,7 +51,7 @@ async function openLikeAUser(entry: CorpusEntry): Promise<Outcome> {
   return "refused";
 }
 
-describe.each(corpusManifest().map((entry) => [entry.file, entry] as const))("%s", (_, entry) => {
+describe.each(sampleOfCorpus(corpusManifest(), { leaveOut: ["large"] }).map((entry) => [entry.file, entry] as const))("%s", (_, entry) => {
   it("opens, draws every page, and gives its text", { timeout: 600_000 }, async () => {
     const outcome = await openLikeAUser(entry);
     if (entry.category === "unopenable" && entry.pages === null && outcome !== "opened") {
