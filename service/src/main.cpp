@@ -13,6 +13,7 @@
 #include "core/log.h"
 #include "http/service_app.h"
 #include "http/service_context.h"
+#include "layout/layout_command.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     config_path = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
+  // Started by the service itself for one document; needs no configuration.
+  if (quillet::layout::is_layout_command(args)) return quillet::layout::run_layout_command(args);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kUsage;
     return 0;
