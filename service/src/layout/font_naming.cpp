@@ -65,7 +65,10 @@ FontLook describe_font(std::string_view pdf_name, const FontHints& hints) {
   look.italic = hints.italic || contains_any(n, {"italic", "oblique"});
   const std::string family = family_of(look.name);
   const std::string generic = generic_list(classify_font(look.name, hints));
-  look.substitute = family.empty() ? generic : "\"" + family + "\", " + generic;
+  const std::string quoted = "\"" + family + "\"";
+  const bool named = family.empty() || generic.find(quoted) != std::string::npos ||
+                     generic.find(family + ",") != std::string::npos;
+  look.substitute = named ? generic : quoted + ", " + generic;
   return look;
 }
 
