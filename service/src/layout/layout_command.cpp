@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 namespace quillet::layout {
@@ -41,7 +42,10 @@ int run_layout_command(const std::vector<std::string>& args) {
   }
   LayoutLimits limits;
   limits.memory_bytes = library_budget();
-  return exit_code(write_edit_layout(args[1], args[2], limits));
+  LayoutStatus status = write_edit_layout(args[1], args[2], limits);
+  // A layout cut short is no layout: nothing half-written is left behind.
+  if (status != LayoutStatus::Ok) std::remove(args[2].c_str());
+  return exit_code(status);
 }
 
 }  // namespace quillet::layout
