@@ -23,6 +23,7 @@ const char* kUsage =
     "       quillet-service [--config FILE] user list\n"
     "       quillet-service [--config FILE] user disable EMAIL | user enable EMAIL\n"
     "       quillet-service [--config FILE] user reset-password EMAIL      (password on standard input)\n"
+    "       quillet-service layout IN.pdf OUT.json   (the edit layout of one PDF; the service runs it itself)\n"
     "Settings come from the file and from QUILLET_* environment variables (see service/README.md).\n";
 
 quillet::ServiceApp* g_app = nullptr;

@@ -82,6 +82,34 @@ std::string known_words_pdf(const std::string& font_program) {
   return assemble_pdf(objects);
 }
 
+// One page of text in one embedded TrueType font named "Embedded".
+std::string embedded_font_pdf(const std::string& font_program) {
+  return assemble_pdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                       page("", 4, "/F1 5 0 R"), stream_object("", "BT /F1 12 Tf 72 700 Td (Hi there) Tj ET"),
+                       "<< /Type /Font /Subtype /TrueType /BaseFont /Embedded /Encoding /WinAnsiEncoding "
+                       "/FontDescriptor 6 0 R >>",
+                       "<< /Type /FontDescriptor /FontName /Embedded /Flags 32 /FontBBox [-200 -300 1200 1000] "
+                       "/ItalicAngle 0 /Ascent 891 /Descent -216 /CapHeight 700 /StemV 80 /FontFile2 7 0 R >>",
+                       stream_object("/Length1 " + std::to_string(font_program.size()), font_program)});
+}
+
+// The program with every character map relabelled as a Macintosh one, as in subsets that
+// carry no Unicode map: its glyphs cannot be reached by the characters the app types.
+std::string without_unicode_cmap(std::string font) {
+  auto u16 = [&](size_t at) { return (uint8_t(font[at]) << 8) | uint8_t(font[at + 1]); };
+  auto u32 = [&](size_t at) { return (uint32_t(u16(at)) << 16) | u16(at + 2); };
+  for (int i = 0, tables = u16(4); i < tables; ++i) {
+    size_t rec = 12 + size_t(i) * 16;
+    if (font.compare(rec, 4, "cmap") != 0) continue;
+    size_t cmap = u32(rec + 8);
+    for (int k = 0, n = u16(cmap + 2); k < n; ++k) {
+      size_t sub = cmap + 4 + size_t(k) * 8;
+      font[sub] = 0, font[sub + 1] = 1, font[sub + 2] = 0, font[sub + 3] = 0;
+    }
+  }
+  return font;
+}
+
 // One page holding `count` one-letter words.
 std::string crowded_pdf(size_t count) {
   // Lines of 300 words, one point apart, so that every word lies on the page.
@@ -183,6 +211,36 @@ TEST_F(EditLayout, KnownWordsComeBackWithTheirBoxesSizesColoursAndFonts) {
   const json& type3 = layout["fonts"][layout["pages"][2]["words"][0]["font"].get<std::string>()];
   EXPECT_FALSE(type3["loadable"]);
   EXPECT_FALSE(type3.contains("data"));
+}
+
+TEST_F(EditLayout, OnlyAProgramTheAppCanUseIsOffered) {
+  if (!fs::exists(kMonoBold)) GTEST_SKIP() << "fonts-liberation2 is not installed";
+  const std::string program = read_file(kMonoBold);
+  struct Case {
+    const char* what;
+    std::string program;
+    bool loadable;
+  };
+  const Case cases[] = {
+      {"a TrueType program with a Unicode map", program, true},
+      {"a TrueType program with only a Macintosh map", without_unicode_cmap(program), false},
+      {"a program cut short (the reader falls back to its own font)", program.substr(0, 2000), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = layout_of(embedded_font_pdf(c.program), alice_);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200) << r->body;
+    json layout = json::parse(r->body);
+    ASSERT_EQ(layout["pages"][0]["words"].size(), 2u);
+    EXPECT_EQ(layout["pages"][0]["words"][1]["text"], "there");
+    const json& font = layout["fonts"][layout["pages"][0]["words"][0]["font"].get<std::string>()];
+    EXPECT_EQ(font["loadable"], c.loadable);
+    EXPECT_EQ(font.contains("data"), c.loadable);
+    if (c.loadable) {
+      EXPECT_EQ(from_base64(font["data"]), c.program);
+    }
+  }
 }
 
 TEST_F(EditLayout, RotatedPageBoxesAreMeasuredOnThePageAsDisplayed) {
