@@ -301,3 +301,31 @@ TEST_F(EditLayout, BadInputIsAnsweredWithASentenceAndLeavesNothingBehind) {
 
 }  // namespace
 }  // namespace quillet::testing
+
+namespace quillet::testing {
+namespace {
+
+// A layout process that dies of a signal, as it would on a PDF that crashes the reader.
+class CrashingLayout : public EditLayout {
+protected:
+  void configure(Config& c) override {
+    EditLayout::configure(c);
+    const std::string script = scratch_.path() + "/crashing-layout";
+    std::ofstream(script) << "#!/bin/sh\nkill -SEGV $$\n";
+    fs::permissions(script, fs::perms::owner_all);
+    c.layout_program = script;
+  }
+};
+
+TEST_F(CrashingLayout, ACrashFailsTheCallWithASentenceAndTheServiceKeepsAnswering) {
+  auto r = layout_of(text_pdf({{"Crash me"}}), alice_);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 422);
+  EXPECT_EQ(parse_body(r)["message"], "This PDF could not be read. It may be damaged.");
+  auto me = get_json("/api/auth/me", alice_);
+  EXPECT_EQ(me.first, 200);
+  EXPECT_EQ(job_rows(), 0);
+}
+
+}  // namespace
+}  // namespace quillet::testing
