@@ -11,6 +11,8 @@ APT_BUILD=(build-essential cmake pkg-config git ca-certificates nodejs npm
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libcurl4-openssl-dev libsodium-dev libsecret-1-dev desktop-file-utils xdg-utils
   libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev libqpdf-dev zlib1g-dev
+  # MuPDF for the service's edit layout: static libraries and the libraries they link.
+  libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libjpeg-dev libharfbuzz-dev libfreetype-dev
   # The service's converters (its tests run them).
   libreoffice-core-nogui libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
   poppler-utils qpdf ocrmypdf tesseract-ocr-eng
@@ -21,6 +23,7 @@ APT_BUILD=(build-essential cmake pkg-config git ca-certificates nodejs npm
 # The service alone (scripts/run-service.sh).
 APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev libcurl4-openssl-dev
   libsodium-dev libcpp-httplib-dev libsqlite3-dev libssl-dev libqrencode-dev libqpdf-dev zlib1g-dev
+  libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libjpeg-dev libharfbuzz-dev libfreetype-dev
   # Converters, each run as its own process: LibreOffice headless (Writer, Calc, Impress),
   # poppler's pdftotext and pdftoppm, qpdf's password check, ocrmypdf with English OCR.
   libreoffice-core-nogui libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
@@ -31,8 +34,8 @@ APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
   dbus gnome-keyring libsecret-tools
   # A silent sound server, so that speech plays in real time on machines without audio.
   pulseaudio)
-# Benchmarks only: the command-line tools the picture tools are measured against.
-APT_BENCH=(time ghostscript img2pdf imagemagick)
+# Benchmarks only: the command-line tools the picture tools and the edit layout are measured against.
+APT_BENCH=(time ghostscript img2pdf imagemagick mupdf-tools)
 
 want=("${APT_BUILD[@]}")
 if [ "${1:-}" = "--with-tests" ]; then want+=("${APT_TEST[@]}"); fi

@@ -13,6 +13,7 @@
 #include "core/log.h"
 #include "http/service_app.h"
 #include "http/service_context.h"
+#include "layout/layout_command.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const char* kUsage =
     "       quillet-service [--config FILE] user list\n"
     "       quillet-service [--config FILE] user disable EMAIL | user enable EMAIL\n"
     "       quillet-service [--config FILE] user reset-password EMAIL      (password on standard input)\n"
+    "       quillet-service layout IN.pdf OUT.json   (the edit layout of one PDF; the service runs it itself)\n"
     "Settings come from the file and from QUILLET_* environment variables (see service/README.md).\n";
 
 quillet::ServiceApp* g_app = nullptr;
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
     config_path = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
+  // Started by the service itself for one document; needs no configuration.
+  if (quillet::layout::is_layout_command(args)) return quillet::layout::run_layout_command(args);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kUsage;
     return 0;

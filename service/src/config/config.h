@@ -63,6 +63,9 @@ struct Config {
   std::string ask_model;
   std::string ask_api_key;
   int ask_timeout_seconds = 60;
+  // Not a setting: the executable that builds edit layouts in a process of its own. Empty:
+  // this program itself (tests that run the service inside another program name it).
+  std::string layout_program;
 
   std::string resolved_secret_key_file() const;
   bool uses_tls() const { return !tls_cert_file.empty() && !tls_key_file.empty(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Byte encodings: URL-safe Base64 without padding (tokens, codes, PKCE), hex, Base32 (TOTP).
+// Byte encodings: URL-safe Base64 without padding (tokens, codes, PKCE), standard Base64 with
+// padding (font programs in JSON answers), hex, Base32 (TOTP).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 namespace quillet::encoding {
 
 std::string base64url(std::string_view bytes);
+std::string base64(std::string_view bytes);
 std::optional<std::string> from_base64url(std::string_view text);
 bool is_base64url_text(std::string_view text);
 std::string hex(std::string_view bytes);

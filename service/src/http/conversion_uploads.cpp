@@ -140,10 +140,12 @@ void send_file(httplib::Response& res, const std::string& path, const std::strin
   auto size = std::filesystem::file_size(path, ec);
   auto stream = std::make_shared<std::ifstream>(path, std::ios::binary);
   if (ec || !*stream) return send_error(res, 404, "The result is no longer available.");
-  std::string ascii;
-  for (unsigned char c : download_name) ascii += (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') ? static_cast<char>(c) : '_';
-  res.set_header("Content-Disposition",
-                 "attachment; filename=\"" + ascii + "\"; filename*=UTF-8''" + text::url_encode(download_name));
+  if (!download_name.empty()) {
+    std::string ascii;
+    for (unsigned char c : download_name) ascii += (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') ? static_cast<char>(c) : '_';
+    res.set_header("Content-Disposition",
+                   "attachment; filename=\"" + ascii + "\"; filename*=UTF-8''" + text::url_encode(download_name));
+  }
   res.set_header("Cache-Control", "private, no-store");
   res.status = 200;
   res.set_content_provider(static_cast<size_t>(size), mime_type,

@@ -37,7 +37,7 @@ NewJob receive_job(ServiceContext& ctx, jobs::JobQueue& queue, const jobs::Conve
 std::string file_head(const std::string& path, size_t bytes);
 std::string new_job_id();
 
-// Sends a stored file as the response body.
+// Sends a stored file as the response body; as a download when `download_name` is given.
 void send_file(httplib::Response& res, const std::string& path, const std::string& mime_type,
                const std::string& download_name);
 

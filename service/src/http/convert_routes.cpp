@@ -1,5 +1,5 @@
 // Conversions: queued jobs (create, status, result) and the synchronous calls (Office to
-// PDF through the same queue; adding and removing a password in the request).
+// PDF and the edit layout through the same queue; adding and removing a password in the request).
 #include <filesystem>
 
 #include "core/log.h"
@@ -101,6 +101,29 @@ void office_to_pdf(ServiceContext& ctx, jobs::JobQueue& queue, const Request& re
   send_result(queue, *job, res);
 }
 
+// The words, boxes and fonts of every page, for retyping text. Built by a queued job like
+// any conversion and answered at once; nothing of it is kept afterwards.
+void edit_layout(ServiceContext& ctx, jobs::JobQueue& queue, const Request& req, Response& res,
+                 const ContentReader& reader) {
+  auto user = require_desktop_user(ctx, req, res);
+  if (!user) return;
+  NewJob created = receive_job(ctx, queue, *jobs::find_conversion("edit-layout"), user->id, req, res, reader);
+  if (!created.job) return;
+  queue.enqueue(*created.job);
+  auto job = queue.wait_for_end(created.job->id, std::chrono::seconds(2 * ctx.config.converter_seconds + 60));
+  if (!job) {
+    queue.discard(created.job->id);
+    return send_error(res, 503, "The service is busy. Please try again in a few minutes.");
+  }
+  if (job->status == store::kJobFailed) {
+    queue.discard(job->id);
+    return send_error(res, 422, job->error);
+  }
+  // The answer streams from a file already open, so the job's folder can go now.
+  send_file(res, queue.result_path(*job), "application/json", "");
+  queue.discard(job->id);
+}
+
 void password_call(ServiceContext& ctx, jobs::JobQueue& queue, bool protect, const Request& req, Response& res,
                    const ContentReader& reader) {
   auto user = require_desktop_user(ctx, req, res);
@@ -147,6 +170,9 @@ void register_convert_routes(httplib::Server& server, ServiceContext& ctx, jobs:
   });
   server.Post("/api/convert/office-to-pdf", [&](const Request& req, Response& res, const ContentReader& reader) {
     office_to_pdf(ctx, queue, req, res, reader);
+  });
+  server.Post("/api/convert/edit-layout", [&](const Request& req, Response& res, const ContentReader& reader) {
+    edit_layout(ctx, queue, req, res, reader);
   });
   server.Post("/api/convert/protect", [&](const Request& req, Response& res, const ContentReader& reader) {
     password_call(ctx, queue, true, req, res, reader);

@@ -1,6 +1,7 @@
 #include "http/service_app.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "core/log.h"
 #include "http/api_helpers.h"
@@ -29,6 +30,8 @@ jobs::QueueSettings queue_settings(const Config& c) {
   // Results are rarely larger than a few times the upload; the limit stops a runaway writer.
   s.limits.file_bytes = std::max<size_t>(c.max_upload_bytes * 8, size_t{256} << 20);
   s.ocr_languages = c.ocr_languages;
+  std::error_code ec;
+  s.layout_program = !c.layout_program.empty() ? c.layout_program : std::filesystem::read_symlink("/proc/self/exe", ec).string();
   s.retention_seconds = c.result_retention_seconds;
   return s;
 }

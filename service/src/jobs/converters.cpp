@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "jobs/xlsx_writer.h"
+#include "layout/layout_command.h"
 #include "jobs/zip_archive.h"
 
 namespace quillet::jobs {
@@ -24,6 +25,7 @@ const ConversionKind kKinds[] = {
     {"ocr-pdf", "pdf", InputKind::Pdf, true},
     {"office-to-pdf", "pdf", InputKind::Office, false},
     {"page-texts", "txt", InputKind::Pdf, false},
+    {"edit-layout", "json", InputKind::Pdf, false},
 };
 
 const char* kEncryptedPdf = "This PDF is password-protected. Remove its password with Unlock PDF first.";
@@ -143,6 +145,31 @@ ConversionOutcome ocr(const ConversionKind& kind, const std::string& input, cons
   return {};
 }
 
+std::string layout_failure(const ProcessResult& r) {
+  if (r.timed_out) return "Reading the text took too long and was stopped.";
+  if (!r.started) return "The text reader could not be started on the service.";
+  switch (r.exit_code) {
+    case layout::kLayoutNeedsPassword: return kEncryptedPdf;
+    case layout::kLayoutTooManyWords: return "A page of this PDF holds too many words to edit (more than 50,000).";
+    case layout::kLayoutTooLarge: return "This PDF holds too much text to edit at once. Split it into smaller parts first.";
+    case layout::kLayoutOutOfMemory: return "This PDF needs more memory than the service allows for reading its text.";
+    case layout::kLayoutWriteFailed: return "The result could not be stored. Please try again.";
+    default: return "This PDF could not be read. It may be damaged.";
+  }
+}
+
+// The service's own `layout` command reads the PDF with MuPDF, fenced in like any converter.
+ConversionOutcome edit_layout(const std::string& input, const std::string& work_dir, const std::string& output,
+                              const ConverterSettings& s) {
+  if (s.layout_program.empty()) return {"The text reader could not be started on the service."};
+  const std::string out = work_dir + "/layout.json";
+  ProcessResult r = run_process({s.layout_program, "layout", input, out}, work_dir, s.limits, s.cancel);
+  if (r.cancelled) return {"", true};
+  if (!r.ok() || !non_empty_file(out)) return {layout_failure(r)};
+  if (!move_file(out, output)) return {"The result could not be stored. Please try again."};
+  return {};
+}
+
 }  // namespace
 
 std::optional<ConversionKind> find_conversion(const std::string& name) {
@@ -162,6 +189,7 @@ std::string mime_type_for(const std::string& ext) {
   if (ext == "xlsx") return "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
   if (ext == "pptx") return "application/vnd.openxmlformats-officedocument.presentationml.presentation";
   if (ext == "txt") return "text/plain; charset=utf-8";
+  if (ext == "json") return "application/json";
   if (ext == "zip") return "application/zip";
   return "application/octet-stream";
 }
@@ -178,6 +206,7 @@ ConversionOutcome run_conversion(const ConversionKind& kind, const std::string& 
   const std::string name = kind.name;
   if (kind.input == InputKind::Office)
     return libreoffice(kind, {}, "pdf", input, work_dir, output, s);
+  if (name == "edit-layout") return edit_layout(input, work_dir, output, s);
   if (needs_password(input, work_dir, s)) return {kEncryptedPdf};
   if (s.cancel && s.cancel->load()) return {"", true};
   if (name == "pdf-to-word")

@@ -1,6 +1,7 @@
 #pragma once
-// The conversions the service runs, each a separate program from Debian's packages started
-// through run_process: LibreOffice headless, poppler's pdftotext and pdftoppm, ocrmypdf.
+// The conversions the service runs, each a separate program started through run_process:
+// LibreOffice headless, poppler's pdftotext and pdftoppm, ocrmypdf from Debian's packages, and
+// the service's own `layout` command for the edit layout.
 #include <atomic>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct ConverterSettings {
   ProcessLimits limits;
   std::string ocr_languages = "eng";  // tesseract's codes joined with "+"
   const std::atomic<bool>* cancel = nullptr;
+  std::string layout_program;  // the quillet-service executable, which builds edit layouts
 };
 
 struct ConversionOutcome {

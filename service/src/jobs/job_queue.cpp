@@ -135,7 +135,7 @@ void JobQueue::run_job(const store::JobRecord& job) {
   if (!kind) {
     outcome.error = "This conversion is not available.";
   } else {
-    ConverterSettings cs{settings_.limits, settings_.ocr_languages, &stopping_};
+    ConverterSettings cs{settings_.limits, settings_.ocr_languages, &stopping_, settings_.layout_program};
     try {
       outcome = run_conversion(*kind, input_path(job), work_dir, result_path(job), cs);
     } catch (const std::exception& e) {

@@ -22,6 +22,7 @@ struct QueueSettings {
   int workers = 1;
   ProcessLimits limits;
   std::string ocr_languages = "eng";
+  std::string layout_program;  // see ConverterSettings
   int64_t retention_seconds = 3600;
   int64_t idempotency_seconds = 24 * 3600;
 };

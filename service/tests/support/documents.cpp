@@ -23,6 +23,8 @@ std::string pdf_escape(const std::string& s) {
   return out;
 }
 
+}  // namespace
+
 // Objects numbered from 1 in order; the cross-reference table is computed.
 std::string assemble_pdf(const std::vector<std::string>& objects) {
   std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
@@ -46,8 +48,6 @@ std::string assemble_pdf(const std::vector<std::string>& objects) {
 std::string stream_object(const std::string& dict, const std::string& data) {
   return "<< " + dict + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
 }
-
-}  // namespace
 
 std::string text_pdf(const std::vector<std::vector<std::string>>& pages, int font_size) {
   // 1 catalog, 2 pages, 3 font, then a page and its content for each page.

@@ -7,6 +7,11 @@
 
 namespace quillet::testing {
 
+// A PDF of these objects, numbered from 1 in order (the first is the catalog), with its
+// cross-reference table.
+std::string assemble_pdf(const std::vector<std::string>& objects);
+// A stream object with the given dictionary entries and data.
+std::string stream_object(const std::string& dict, const std::string& data);
 // One page per entry, each line drawn in Helvetica from the top; a tab starts a new column.
 std::string text_pdf(const std::vector<std::vector<std::string>>& pages, int font_size = 12);
 // The page rendered to a 150-dpi grey picture, in a PDF with no text.
