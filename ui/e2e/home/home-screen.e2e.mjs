@@ -28,8 +28,10 @@ async function storedSettings(host) {
 async function seedRecents(host, extra = {}) {
   const files = await copyCorpus(host, "tracemonkey_truncated.pdf", "tracemonkey.pdf");
   const now = Date.now();
+  // An hour ago, but never before midnight: the list says "Today" for this one.
+  const earlierToday = Math.max(now - HOUR, new Date(now).setHours(0, 0, 1, 0));
   const recents = [
-    { path: files["tracemonkey_truncated.pdf"], name: "tracemonkey_truncated.pdf", size: 1000, openedAt: now - HOUR },
+    { path: files["tracemonkey_truncated.pdf"], name: "tracemonkey_truncated.pdf", size: 1000, openedAt: earlierToday },
     { path: files["tracemonkey.pdf"], name: "tracemonkey.pdf", size: 1_572_864, openedAt: now - 30 * HOUR },
     { path: join(host.dir, "gone", "moved-away.pdf"), name: "moved-away.pdf", size: 1536, openedAt: now - 200 * HOUR },
   ];
