@@ -32,7 +32,9 @@ APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
   # A silent sound server, so that speech plays in real time on machines without audio.
   pulseaudio)
 # Benchmarks only: the command-line tools the picture tools are measured against.
-APT_BENCH=(time ghostscript img2pdf imagemagick)
+APT_BENCH=(time ghostscript img2pdf imagemagick
+  # The updater's fuzz targets (libFuzzer).
+  clang)
 
 want=("${APT_BUILD[@]}")
 if [ "${1:-}" = "--with-tests" ]; then want+=("${APT_TEST[@]}"); fi
