@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.."
 seconds="${1:-60}"
 command -v clang++ >/dev/null || { echo "clang++ is needed (scripts/install-deps.sh --with-bench)"; exit 1; }
 
-out="build-fuzz"
+out="build/fuzz"
 mkdir -p "$out/corpus-manifest" "$out/corpus-signature"
 # The generated product header is not needed by these sources; the JSON library is header-only.
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc/core -Isrc)
