@@ -56,10 +56,13 @@ std::string update_progress_json(const updater::DownloadEvent& event) {
 void register_update_commands(CommandDispatcher& dispatcher, UpdateServices services) {
     auto shared = std::make_shared<UpdateServices>(std::move(services));
 
-    dispatcher.register_command("update_check", {
-        [shared](const CommandArgs&) { return check_reply(shared->updater.check()); },
+    // The manifest may be slow to come: the check answers from the updater's thread.
+    dispatcher.register_later_command("update_check", {
+        [shared](const CommandArgs&, ReplySink reply) {
+            shared->updater.check_in_background(
+                [reply](std::optional<updater::OfferedUpdate> offered) { reply(check_reply(offered)); });
+        },
         IpcReply::json("null"),
-        {},
     });
 
     LaterCommandSpec install;

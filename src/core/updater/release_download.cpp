@@ -120,7 +120,8 @@ int check_cancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-Result<std::string> fetch_text(const std::string& url, std::uint64_t max_bytes, long timeout_ms) {
+Result<std::string> fetch_text(const std::string& url, std::uint64_t max_bytes, long timeout_ms,
+                               const std::atomic<bool>* cancel) {
     Easy easy = prepared_handle(url, timeout_ms, timeout_ms / 1000 + 1);
     if (!easy) return Error{"Could not check for updates."};
     TextSink sink{{}, max_bytes};
@@ -128,6 +129,9 @@ Result<std::string> fetch_text(const std::string& url, std::uint64_t max_bytes, 
     curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes));
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &append_text);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, &check_cancel);
+    curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, cancel);
+    curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
     if (curl_easy_perform(easy.get()) != CURLE_OK || !answered_ok(easy.get())) return Error{"Could not check for updates."};
     return std::move(sink.body);
 }

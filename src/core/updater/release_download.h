@@ -31,7 +31,9 @@ struct DownloadLimits {
 };
 
 // The answer's body (status 200 only), at most `max_bytes` long.
-Result<std::string> fetch_text(const std::string& url, std::uint64_t max_bytes, long timeout_ms = 15000);
+// `cancel`, when set and true, stops the request.
+Result<std::string> fetch_text(const std::string& url, std::uint64_t max_bytes, long timeout_ms = 15000,
+                               const std::atomic<bool>* cancel = nullptr);
 
 // Downloads into a new file "<folder>/.download-XXXXXX" and gives its path. On any failure
 // (refused address, HTTP error, a dropped connection, too many bytes, a full disk) the

@@ -42,20 +42,42 @@ std::optional<std::string> running_release(const InstallLayout& layout) {
 Updater::~Updater() {
     cancel_ = true;
     if (worker_.joinable()) worker_.join();
+    std::vector<Check> checks;
+    {
+        std::lock_guard lock(mutex_);
+        checks.swap(checks_);
+    }
+    for (auto& check : checks) check.thread.join();
+}
+
+void Updater::check_in_background(std::function<void(std::optional<OfferedUpdate>)> done) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(checks_, [](Check& check) {
+        if (!check.finished->load()) return false;
+        check.thread.join();
+        return true;
+    });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, finished, done = std::move(done)] {
+        done(check());
+        *finished = true;
+    });
+    checks_.push_back({std::move(thread), finished});
 }
 
 std::optional<OfferedUpdate> Updater::check() {
+    {
+        // Whatever this check finds replaces what the last one offered, a failure included.
+        std::lock_guard lock(mutex_);
+        offered_.reset();
+    }
     if (config_.public_key_base64.empty() || !parse_configured_public_key(config_.public_key_base64)) return std::nullopt;
     const auto running = parse_semver(config_.current_version);
     if (!running) return std::nullopt;
-    auto text = fetch_text(config_.manifest_url, kMaxManifestBytes);
+    auto text = fetch_text(config_.manifest_url, kMaxManifestBytes, 15000, &cancel_);
     if (!text) return std::nullopt;
     auto release = parse_release_manifest(text.value(), config_.target);
-    if (!release || compare_semver(release.value().semver, *running) <= 0) {
-        std::lock_guard lock(mutex_);
-        offered_.reset();
-        return std::nullopt;
-    }
+    if (!release || compare_semver(release.value().semver, *running) <= 0) return std::nullopt;
     std::lock_guard lock(mutex_);
     offered_ = release.value();
     return OfferedUpdate{config_.current_version, release.value(), install_kind()};

@@ -6,10 +6,12 @@
 // attempt left behind.
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../result.h"
 #include "install_layout.h"
@@ -45,6 +47,9 @@ public:
     // A newer release, or nothing (no key, any failure, no newer version). It becomes the
     // release the next install may take.
     std::optional<OfferedUpdate> check();
+    // The same on a thread of the updater's own, so that a slow server never holds up the
+    // caller; `done` is called on that thread.
+    void check_in_background(std::function<void(std::optional<OfferedUpdate>)> done);
     // Downloads and installs `version`, which must be the one the last check offered, on
     // the calling thread. Gives the installed version.
     Result<std::string> install(const std::string& version, const DownloadEventSink& on_event);
@@ -65,6 +70,11 @@ private:
     bool busy_ = false;
     std::atomic<bool> cancel_{false};
     std::thread worker_;
+    struct Check {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Check> checks_;  // guarded by mutex_
 };
 
 }  // namespace quillet::core::updater

@@ -77,14 +77,19 @@ protected:
 
     std::string running() const { return root_ + "/1.2.8/quillet-pdf"; }
 
-    // update_install's reply, waited for.
     IpcReply install(const std::string& version) {
+        return call_and_wait("update_install", nlohmann::json{{"version", version}}.dump());
+    }
+    IpcReply check() { return call_and_wait("update_check", "{}"); }
+
+    // The reply of a command that answers from another thread, waited for.
+    IpcReply call_and_wait(const std::string& command, const std::string& args_json) {
         std::mutex mutex;
         std::condition_variable done;
         std::optional<IpcReply> reply;
         IpcRequest request;
-        request.command = "update_install";
-        request.args_json = nlohmann::json{{"version", version}}.dump();
+        request.command = command;
+        request.args_json = args_json;
         dispatcher->handle(request, [&](IpcReply answer) {
             std::lock_guard lock(mutex);
             reply = std::move(answer);
@@ -112,7 +117,7 @@ protected:
 
 TEST_F(UpdateCommandsTest, ChecksInstallsAndRestartsIntoTheNewRelease) {
     serve("1.3.0", key_->sign(archive_, SignatureForm::Prehashed), running());
-    const auto checked = call("update_check");
+    const auto checked = check();
     ASSERT_TRUE(checked.ok()) << checked.body;
     const auto offer = nlohmann::json::parse(checked.body);
     EXPECT_EQ(offer["available"], true);
@@ -144,7 +149,7 @@ TEST_F(UpdateCommandsTest, ChecksInstallsAndRestartsIntoTheNewRelease) {
 
 TEST_F(UpdateCommandsTest, InstallsALegacySignature) {
     serve("1.3.0", key_->sign(archive_, SignatureForm::Legacy), running());
-    ASSERT_NE(call("update_check").body, "null");
+    ASSERT_NE(check().body, "null");
     const auto installed = install("1.3.0");
     EXPECT_TRUE(installed.ok()) << installed.body;
     EXPECT_EQ(current_target(), "1.3.0");
@@ -154,14 +159,14 @@ TEST_F(UpdateCommandsTest, OffersNothingWithoutANewerSignedRelease) {
     const auto good = key_->sign(archive_, SignatureForm::Prehashed);
     for (const char* version : {"1.2.8", "1.2.8+rebuild", "1.2.8-rc.1", "1.2.7", "garbage"}) {
         serve(version, good, running());
-        EXPECT_EQ(call("update_check").body, "null") << version;
+        EXPECT_EQ(check().body, "null") << version;
     }
     serve("1.3.0", good, running());
     register_with("", running());  // no key configured: never offered
-    EXPECT_EQ(call("update_check").body, "null");
+    EXPECT_EQ(check().body, "null");
     manifest_server_.reset();
     register_with(key_->configured_public_key(), running());  // nobody answers
-    EXPECT_EQ(call("update_check").body, "null");
+    EXPECT_EQ(check().body, "null");
 }
 
 TEST_F(UpdateCommandsTest, AFailedInstallLeavesTheRunningReleaseAsItWas) {
@@ -181,7 +186,7 @@ TEST_F(UpdateCommandsTest, AFailedInstallLeavesTheRunningReleaseAsItWas) {
     };
     for (const auto& c : cases) {
         serve("1.3.0", c.signature, running());
-        ASSERT_NE(call("update_check").body, "null") << c.what;
+        ASSERT_NE(check().body, "null") << c.what;
         EXPECT_FALSE(install("1.3.0").ok()) << c.what;
         EXPECT_EQ(current_target(), "1.2.8") << c.what;
         EXPECT_EQ(root_names(), (std::vector<std::string>{"1.2.8", "current"})) << c.what;
@@ -191,14 +196,14 @@ TEST_F(UpdateCommandsTest, AFailedInstallLeavesTheRunningReleaseAsItWas) {
 TEST_F(UpdateCommandsTest, RefusesToInstallWhatWasNotOfferedOrIntoAPackageCopy) {
     serve("1.3.0", key_->sign(archive_, SignatureForm::Prehashed), running());
     EXPECT_FALSE(install("1.3.0").ok());  // not checked yet
-    ASSERT_NE(call("update_check").body, "null");
+    ASSERT_NE(check().body, "null");
     EXPECT_FALSE(install("1.4.0").ok());
     EXPECT_EQ(install("").status, 400);
 
     fs::create_directories(temp / "usr/bin");
     testing::write_text(temp / "usr/bin/quillet-pdf", "packaged");
     serve("1.3.0", key_->sign(archive_, SignatureForm::Prehashed), temp / "usr/bin/quillet-pdf");
-    const auto offer = nlohmann::json::parse(call("update_check").body);
+    const auto offer = nlohmann::json::parse(check().body);
     EXPECT_EQ(offer["installKind"], "package");
     EXPECT_FALSE(install("1.3.0").ok());
     EXPECT_FALSE(call("restart_app").ok());
