@@ -34,8 +34,9 @@ APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
   dbus gnome-keyring libsecret-tools
   # A silent sound server, so that speech plays in real time on machines without audio.
   pulseaudio)
-# Benchmarks only: the command-line tools the picture tools and the edit layout are measured against.
-APT_BENCH=(time ghostscript img2pdf imagemagick mupdf-tools)
+# Benchmarks only: the command-line tools the picture tools and the edit layout are measured
+# against, and the updater's fuzz targets (libFuzzer).
+APT_BENCH=(time ghostscript img2pdf imagemagick mupdf-tools clang)
 
 want=("${APT_BUILD[@]}")
 if [ "${1:-}" = "--with-tests" ]; then want+=("${APT_TEST[@]}"); fi

@@ -22,8 +22,11 @@
 #include "core/print_commands.h"
 #include "core/service_addresses.h"
 #include "core/single_instance.h"
+#include "core/update_commands.h"
+#include "core/updater/updater.h"
 #include "core/usage_ping.h"
 #include "core/user_dirs.h"
+#include "platform/linux/app_restart.h"
 #include "platform/linux/app_scheme.h"
 #include "platform/linux/app_window.h"
 #include "platform/linux/automation.h"
@@ -148,6 +151,17 @@ int main(int argc, char** argv) {
     platform::GtkPrinter printer(print_preset);
     core::register_print_commands(dispatcher, printer, dispatcher.handoffs(),
                                   platform::main_loop_event_sink([&] { return events.get(); }));
+    // Updates: the manifest at the configured address, releases signed with the product's
+    // key, installed beside this copy when it is a portable one; downloads run on the
+    // updater's own thread and their progress reaches the interface through the main loop.
+    core::updater::Updater updater({product::kVersion,
+                                    core::load_service_addresses(environment.config_dir).update_manifest_url,
+                                    product::kUpdaterPublicKey,
+                                    core::updater::kLinuxTarget,
+                                    core::updater::InstallLayout::from_process(product::kExecutable),
+                                    {}});
+    core::register_update_commands(dispatcher, {updater, platform::main_loop_event_sink([&] { return events.get(); }),
+                                                platform::exec_restarter(), environment.argv});
     platform::IpcRouter router(dispatcher);
 
     // 3. The window `main` and the web view showing index.html.

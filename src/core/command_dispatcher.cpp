@@ -17,11 +17,17 @@ CommandDispatcher::CommandDispatcher(HostEnvironment env, Desktop& desktop, Tele
 }
 
 bool CommandDispatcher::knows(const std::string& command) const {
-    return commands_.contains(command);
+    return commands_.contains(command) || later_commands_.contains(command);
 }
 
 void CommandDispatcher::register_command(const std::string& name, CommandSpec command) {
+    later_commands_.erase(name);
     commands_.insert_or_assign(name, std::move(command));
+}
+
+void CommandDispatcher::register_later_command(const std::string& name, LaterCommandSpec command) {
+    commands_.erase(name);
+    later_commands_.insert_or_assign(name, std::move(command));
 }
 
 IpcReply CommandDispatcher::handle(const IpcRequest& request) {
@@ -36,6 +42,30 @@ IpcReply CommandDispatcher::handle(const IpcRequest& request) {
     } catch (...) {
         // Out of memory on a huge file, or a library throwing: still exactly one reply.
         return command.on_unexpected_failure;
+    }
+}
+
+void CommandDispatcher::handle(const IpcRequest& request, ReplySink reply) {
+    const auto found = later_commands_.find(request.command);
+    if (found == later_commands_.end()) {
+        reply(handle(request));
+        return;
+    }
+    const LaterCommandSpec& command = found->second;
+    try {
+        auto args = CommandArgs::parse(request, {});
+        if (!args.ok()) {
+            reply(IpcReply::failure(400, args.error().message));
+            return;
+        }
+        if (!command.run) {
+            reply(command.on_unexpected_failure);
+            return;
+        }
+        command.run(args.value(), reply);
+    } catch (...) {
+        // A command that threw before handing its sink on has not answered.
+        reply(command.on_unexpected_failure);
     }
 }
 

@@ -36,5 +36,7 @@ export {
   startWindowDrag,
   toggleMaximizeWindow,
 } from "./window";
+export { checkForUpdate, installUpdate, restartApp } from "./updates";
+export type { InstallKind, Update, UpdateProgressEvent } from "./updates";
 export { setHostTransport } from "./transport";
 export type { HostTransport } from "./transport";
