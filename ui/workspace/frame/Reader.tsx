@@ -63,6 +63,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   const highlightsOn = find.open && find.matches.length > 0;
   const centreTool = view === "viewer" ? null : centreToolId(view, state);
   const Editor = view === "markup" && centreTool ? toolUi(centreTool)?.Editor : undefined;
+  const Retype = view === "retype" && centreTool ? toolUi(centreTool)?.Retype : undefined;
   // Asked only for the pages that are mounted.
   const { matches, index: current } = find;
   const renderOverlay = useCallback(
@@ -136,6 +137,18 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
               onWebLink={setWebLink}
             />
           </>
+        ) : Retype ? (
+          <div className="reader-centre">
+            <Retype
+              key={doc.id}
+              zoom={state.zoom}
+              scrollToPage={state.requestedPage}
+              onPageChange={onPageChange}
+              onPageCount={onPageCount}
+              onClose={exitMode}
+              onMarkup={() => dispatch({ type: "switch-to-markup" })}
+            />
+          </div>
         ) : Editor && state.markup ? (
           <div className="reader-centre">
             <Editor
