@@ -84,12 +84,15 @@ export function RetypeEditor({ zoom, scrollToPage, onPageChange, onPageCount, on
   const current = useRef<Selection | null>(null);
   current.current = selection;
 
-  // A new reading of the layout starts from nothing.
+  // New bytes start from nothing; a layout read again for the same bytes (the connection came
+  // back, someone signed in) keeps the edits, which name the same words.
   useEffect(() => {
     setEdits(NO_EDITS);
+    setError(null);
+  }, [doc?.rev]);
+  useEffect(() => {
     setSelection(null);
     setDrag(null);
-    setError(null);
   }, [layoutState]);
 
   const select = useCallback(

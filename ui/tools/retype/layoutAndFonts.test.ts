@@ -5,6 +5,7 @@ import { hasNoWords, parseEditLayout } from "./layoutTypes";
 import { DEFAULT_SUBSTITUTE, loadFonts } from "./loadedFonts";
 import { fittedSize, textEditsFor } from "./saveEdits";
 import { standardFaceFor } from "./standardFace";
+import { readLayoutState } from "./useEditLayout";
 
 const goodWord = { text: "Hello", x0: 10, x1: 40, top: 20, bottom: 32, size: 12, color: "#112233", font: "F1" };
 const goodLayout = () => ({ pages: [{ width: 612, words: [goodWord] }], fonts: { F1: { loadable: false, bold: false, italic: false } } });
@@ -176,5 +177,33 @@ describe("the edits a save draws", () => {
     ]);
     expect(result[0]).toMatchObject({ color: "#000000", font: "F1", top: 10, bottom: 22 });
     expect(measured).toEqual(["12:Total payable amount"]);
+  });
+});
+
+describe("one reading of the layout", () => {
+  const deps = (status: number, body: unknown) => {
+    const asked: string[] = [];
+    return {
+      asked,
+      deps: {
+        client: { apiFetch: async () => new Response(JSON.stringify(body), { status }) },
+        register: async (family: string) => void asked.push(`font ${family}`),
+        onSignInRequired: () => asked.push("sign in"),
+      },
+    };
+  };
+  const source = { bytes: new Uint8Array(4), name: "a.pdf", rev: 1 };
+
+  test.each([
+    ["a layout with words is ready with its fonts", 200, goodLayout(), "ready", []],
+    ["a layout without words is a scan, and no font is loaded", 200, { pages: [{ width: 1, words: [] }], fonts: { F: { loadable: true, data: btoa("x") } } }, "scan", []],
+    ["401 asks for a sign-in and shows nothing else", 401, {}, null, ["sign in"]],
+    ["a server failure shows the dock's failure text", 500, { message: "Broken." }, "error", []],
+  ])("%s", async (_name, status, body, expected, asked) => {
+    const run = deps(status, body);
+    const state = await readLayoutState(run.deps, source);
+    expect(state?.status ?? null).toBe(expected);
+    if (state?.status === "error") expect(state.text).toBe("Could not read the text in this PDF.");
+    expect(run.asked).toEqual(asked);
   });
 });
