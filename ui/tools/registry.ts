@@ -19,7 +19,6 @@ import { MetadataDock } from "./metadata/MetadataDock";
 import { ReadAloudPanel } from "./read-aloud/ReadAloudPanel";
 import { ReadingView } from "./reading/ReadingView";
 import { MarkupEditor, type MarkupEditorProps } from "./markup/MarkupEditor";
-import { RetypeEditor, type RetypeEditorProps } from "./retype/RetypeEditor";
 import { OrganiseView } from "./organise/OrganiseView";
 import { RotateView } from "./organise/RotateView";
 import { BatesDock } from "./stamping/BatesDock";
@@ -45,7 +44,6 @@ export interface ToolUi {
   View?: ComponentType<{ onExit: () => void }>; // full-screen mode (organise, rotate, form)
   ViewerMode?: ComponentType<ViewerModeProps>; // the page viewer with the tool's overlay and dock (crop)
   Editor?: ComponentType<MarkupEditorProps>; // the markup editor beside the pages (its modes)
-  Retype?: ComponentType<RetypeEditorProps>; // the retype half of the Edit PDF dock beside the pages
 }
 
 export type { ViewerModeProps };
@@ -72,7 +70,7 @@ export const TOOL_UI: Readonly<Record<string, ToolUi>> = Object.freeze({
   "remove-metadata": { Dock: MetadataDock },
   "reflow": { View: ReadingView },
   "read-aloud": { Dock: ReadAloudPanel },
-  "edit-pdf": { Editor: MarkupEditor, Retype: RetypeEditor },
+  "edit-pdf": { Editor: MarkupEditor },
   "sign-pdf": { Editor: MarkupEditor },
   "redact-pdf": { Editor: MarkupEditor },
   // The cloud tools: a conversion dock on the open document, or a page for an Office file.

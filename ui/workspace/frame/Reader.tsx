@@ -24,6 +24,7 @@ import {
 } from "./frame-state";
 import type { LayoutActions } from "./hooks/use-saved-layout";
 import { toolUi } from "../../tools/registry";
+import { RetypeEditor } from "../../tools/retype/RetypeEditor";
 import { ModeView } from "./ModeView";
 import { NarrowStrip } from "./panels/NarrowStrip";
 import { RightRail } from "./RightRail";
@@ -63,7 +64,6 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
   const highlightsOn = find.open && find.matches.length > 0;
   const centreTool = view === "viewer" ? null : centreToolId(view, state);
   const Editor = view === "markup" && centreTool ? toolUi(centreTool)?.Editor : undefined;
-  const Retype = view === "retype" && centreTool ? toolUi(centreTool)?.Retype : undefined;
   // Asked only for the pages that are mounted.
   const { matches, index: current } = find;
   const renderOverlay = useCallback(
@@ -137,9 +137,9 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
               onWebLink={setWebLink}
             />
           </>
-        ) : Retype ? (
+        ) : view === "retype" ? (
           <div className="reader-centre">
-            <Retype
+            <RetypeEditor
               key={doc.id}
               zoom={state.zoom}
               scrollToPage={state.requestedPage}
@@ -166,7 +166,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
           <ViewerMode onExit={exitMode} viewer={viewer} />
         ) : (
           <div className="reader-centre">
-            <ModeView toolId={centreTool!} name={view === "retype" ? "Retype text" : undefined} onExit={exitMode} />
+            <ModeView toolId={centreTool!} onExit={exitMode} />
           </div>
         )}
       </div>
