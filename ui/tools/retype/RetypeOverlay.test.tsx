@@ -2,7 +2,7 @@
 import { cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, describe, expect, test } from "vitest";
 import type { LayoutWord } from "./layoutTypes";
-import { RetypeOverlay, WORD_ELEMENT_LIMIT, type WordGestures } from "./RetypeOverlay";
+import { RetypeOverlay, shownWords, WORD_ELEMENT_LIMIT, type WordGestures } from "./RetypeOverlay";
 
 afterEach(cleanup);
 
@@ -73,5 +73,29 @@ describe("word boxes", () => {
     fireEvent.pointerDown(surface, { button: 0, clientX: 302, clientY: 12 });
     fireEvent.doubleClick(surface, { clientX: 302, clientY: 12 });
     expect(log).toEqual(["press 2:250", "line 2:250"]);
+  });
+});
+
+describe("which words get an element", () => {
+  const few = crowdedWords(5);
+  const many = crowdedWords(WORD_ELEMENT_LIMIT * 4);
+  const changed = new Map([
+    ["0:7000", { text: "x", bg: null }],
+    ["0:30", { text: "y", bg: null }],
+    ["0:31", { text: "w31", bg: null }], // its own text: not a change
+    ["1:40", { text: "z", bg: null }], // another page
+  ]);
+  test.each([
+    ["an ordinary page: every word but those under the field", few, new Map(), null, { page: 0, from: 1, to: 2 }, [0, 3, 4]],
+    ["a crowded page: its changed words only", many, changed, null, null, [30, 7000]],
+    ["a crowded page: the dragged words too", many, changed, { page: 0, anchor: 12, head: 10 }, null, [10, 11, 12, 30, 7000]],
+    ["a crowded page: a drag on another page adds nothing", many, changed, { page: 1, anchor: 1, head: 3 }, null, [30, 7000]],
+    ["a crowded page: not the words under the field", many, changed, null, { page: 0, from: 30, to: 30 }, [7000]],
+  ])("%s", (_name, words, edits, drag, editing, expected) => {
+    expect(shownWords(words, 0, edits, drag, editing)).toEqual(expected);
+  });
+
+  test("a drag across a whole crowded page stays within the limit", () => {
+    expect(shownWords(many, 0, new Map(), { page: 0, anchor: 0, head: many.length - 1 }, null)).toHaveLength(WORD_ELEMENT_LIMIT);
   });
 });

@@ -4,7 +4,7 @@ import { screenFont, type GlyphSet } from "./glyphs";
 import type { LayoutPage, LayoutWord } from "./layoutTypes";
 import type { LoadedFonts } from "./loadedFonts";
 import { wordBoxLabel } from "./retypeTexts";
-import { editKey, inDrag, isChanged, wordAt, wordBox, type Drag, type Edits, type Selection } from "./wordEdits";
+import { editedOnPage, editKey, inDrag, isChanged, wordAt, wordBox, type Drag, type Edits, type Selection } from "./wordEdits";
 
 /** Above this many words on a page, unchanged words are outlined on a canvas instead of each getting an element. */
 export const WORD_ELEMENT_LIMIT = 2500;
@@ -101,6 +101,30 @@ function WordOutlines({ words, scale, width, height }: { words: readonly LayoutW
   return <canvas ref={canvas} className="rt-outlines" width={Math.ceil(width)} height={Math.ceil(height)} aria-hidden="true" />;
 }
 
+/**
+ * The words that get an element: all of an ordinary page; of a crowded one only the changed
+ * and the dragged words (the canvas outlines the rest), never more than the limit. Never the
+ * words under the edit field.
+ */
+export function shownWords(words: readonly LayoutWord[], page: number, edits: Edits, drag: Drag | null, editing: Selection | null): number[] {
+  const editingWord = (i: number) => editing !== null && i >= editing.from && i <= editing.to;
+  if (words.length <= WORD_ELEMENT_LIMIT) {
+    const all: number[] = [];
+    for (let i = 0; i < words.length; i++) if (!editingWord(i)) all.push(i);
+    return all;
+  }
+  const chosen = new Set<number>();
+  for (const i of editedOnPage(edits, page)) if (i < words.length && isChanged(words[i], edits.get(editKey(page, i)))) chosen.add(i);
+  if (drag?.page === page) {
+    const last = Math.min(Math.max(drag.anchor, drag.head), Math.min(drag.anchor, drag.head) + WORD_ELEMENT_LIMIT);
+    for (let i = Math.min(drag.anchor, drag.head); i <= last; i++) chosen.add(i);
+  }
+  return [...chosen]
+    .filter((i) => !editingWord(i))
+    .sort((a, b) => a - b)
+    .slice(0, WORD_ELEMENT_LIMIT);
+}
+
 /** The word boxes of one mounted page, and the edit field when the selection is here. */
 export const RetypeOverlay = memo(function RetypeOverlay({ page, width, height, layoutPage, edits, drag, selection, fonts, glyphs, gestures, field }: RetypeOverlayProps) {
   const scale = width / layoutPage.width;
@@ -116,14 +140,7 @@ export const RetypeOverlay = memo(function RetypeOverlay({ page, width, height, 
     return wordAt(words, scale, event.clientX - bounds.left, event.clientY - bounds.top);
   };
 
-  const shown: number[] = [];
-  for (let i = 0; i < words.length; i++) {
-    if (editing && i >= editing.from && i <= editing.to) continue;
-    if (crowded && !isChanged(words[i], edits.get(editKey(page, i))) && !inDrag(drag, page, i)) continue;
-    shown.push(i);
-    // Never more elements than a page can carry and stay responsive.
-    if (crowded && shown.length >= WORD_ELEMENT_LIMIT) break;
-  }
+  const shown = shownWords(words, page, edits, drag, editing);
 
   return (
     <div

@@ -176,9 +176,23 @@ export function joinAfter(words: readonly LayoutWord[], edits: Edits, selection:
 
 /** The word under a point of the page drawn at `scale`; the last one listed wins where boxes overlap. */
 export function wordAt(words: readonly LayoutWord[], scale: number, x: number, y: number): number {
+  // Runs over every word of a crowded page on each pointer move: no allocation per word.
   for (let i = words.length - 1; i >= 0; i--) {
-    const box = wordBox(words[i], scale);
-    if (x >= box.left && x <= box.left + box.width && y >= box.top && y <= box.top + box.height) return i;
+    const word = words[i];
+    const left = word.x0 * scale;
+    const top = word.top * scale;
+    if (x < left || y < top) continue;
+    const width = Math.max((word.x1 - word.x0) * scale, 2);
+    const height = Math.max((word.bottom - word.top) * scale, word.size * scale, 8);
+    if (x <= left + width && y <= top + height) return i;
   }
   return -1;
+}
+
+/** The indexes of a page's words that have an edit, in order. */
+export function editedOnPage(edits: Edits, page: number): number[] {
+  const prefix = `${page}:`;
+  const indexes: number[] = [];
+  for (const key of edits.keys()) if (key.startsWith(prefix)) indexes.push(Number(key.slice(prefix.length)));
+  return indexes.sort((a, b) => a - b);
 }
