@@ -46,15 +46,23 @@ function readFont(value: unknown): LayoutFont | null {
   return font;
 }
 
-function readWord(value: unknown, fonts: Record<string, LayoutFont>): LayoutWord | null {
-  if (!isObject(value)) return null;
-  const { text, x0, x1, top, bottom, size, color, font } = value;
-  if (typeof text !== "string" || typeof font !== "string" || !Object.hasOwn(fonts, font)) return null;
-  if (![x0, x1, top, bottom, size].every(isNumber)) return null;
-  if (color !== undefined && color !== null && !(typeof color === "string" && COLOUR.test(color))) return null;
-  const word: LayoutWord = { text, x0: x0 as number, x1: x1 as number, top: top as number, bottom: bottom as number, size: size as number, font };
-  if (typeof color === "string") word.color = color.toLowerCase();
-  return word;
+/**
+ * Checks one word where it lies: a page can carry a million of them, so the answer's own
+ * objects are kept rather than copied (only a colour is normalised, and a null one dropped).
+ */
+function checkWord(value: unknown, fonts: Record<string, LayoutFont>): value is LayoutWord {
+  if (!isObject(value)) return false;
+  if (typeof value.text !== "string" || typeof value.font !== "string" || !Object.hasOwn(fonts, value.font)) return false;
+  if (!isNumber(value.x0) || !isNumber(value.x1) || !isNumber(value.top) || !isNumber(value.bottom) || !isNumber(value.size)) return false;
+  const color = value.color;
+  if (color === undefined) return true;
+  if (color === null) {
+    delete value.color;
+    return true;
+  }
+  if (typeof color !== "string" || !COLOUR.test(color)) return false;
+  value.color = color.toLowerCase();
+  return true;
 }
 
 /** The layout in the answer, or null when the answer is not a whole, consistent layout. */
@@ -69,13 +77,9 @@ export function parseEditLayout(body: unknown): EditLayout | null {
   const pages: LayoutPage[] = [];
   for (const page of body.pages) {
     if (!isObject(page) || !isNumber(page.width) || page.width <= 0 || !Array.isArray(page.words)) return null;
-    const words: LayoutWord[] = new Array(page.words.length);
-    for (let i = 0; i < page.words.length; i++) {
-      const word = readWord(page.words[i], fonts);
-      if (!word) return null;
-      words[i] = word;
-    }
-    pages.push({ width: page.width, words });
+    const words: unknown[] = page.words;
+    for (let i = 0; i < words.length; i++) if (!checkWord(words[i], fonts)) return null;
+    pages.push({ width: page.width, words: words as LayoutWord[] });
   }
   return { pages, fonts };
 }
