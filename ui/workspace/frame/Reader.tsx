@@ -24,6 +24,7 @@ import {
 } from "./frame-state";
 import type { LayoutActions } from "./hooks/use-saved-layout";
 import { toolUi } from "../../tools/registry";
+import { RetypeEditor } from "../../tools/retype/RetypeEditor";
 import { ModeView } from "./ModeView";
 import { NarrowStrip } from "./panels/NarrowStrip";
 import { RightRail } from "./RightRail";
@@ -136,6 +137,18 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
               onWebLink={setWebLink}
             />
           </>
+        ) : view === "retype" ? (
+          <div className="reader-centre">
+            <RetypeEditor
+              key={doc.id}
+              zoom={state.zoom}
+              scrollToPage={state.requestedPage}
+              onPageChange={onPageChange}
+              onPageCount={onPageCount}
+              onClose={exitMode}
+              onMarkup={() => dispatch({ type: "switch-to-markup" })}
+            />
+          </div>
         ) : Editor && state.markup ? (
           <div className="reader-centre">
             <Editor
@@ -153,7 +166,7 @@ export function Reader({ doc, state, dispatch, find, findController, findFocus, 
           <ViewerMode onExit={exitMode} viewer={viewer} />
         ) : (
           <div className="reader-centre">
-            <ModeView toolId={centreTool!} name={view === "retype" ? "Retype text" : undefined} onExit={exitMode} />
+            <ModeView toolId={centreTool!} onExit={exitMode} />
           </div>
         )}
       </div>

@@ -1,0 +1,103 @@
+// Retype text in the real app against the real service: a word of a PDF retyped in place,
+// saved through the system's dialog, and read back from the file. The service's
+// "/convert/edit-layout" is probed first: a service without it skips this file with the reason.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { launchApp, makeHome } from "./lib/app.mjs";
+import { waitForActiveDocument } from "./lib/documents.mjs";
+import { click, ENTER, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
+import { saveAsWithDialog } from "./lib/save-as.mjs";
+import { serviceBinary, startService } from "./lib/service.mjs";
+import { textPdf } from "./lib/tiny-pdf.mjs";
+
+const needsService = { skip: existsSync(serviceBinary) ? false : `the service is not built (${serviceBinary})` };
+const EMAIL = "typesetter@example.org";
+const PASSWORD = "correct horse battery";
+
+function pointAt(home, origin) {
+  const folder = path.join(home.config, "com.quillet.pdf");
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(path.join(folder, "client.json"), JSON.stringify({ apiBaseUrl: `${origin}/api`, websiteUrl: origin }));
+}
+
+/** Why the service cannot serve this test, or null: it must answer the layout call for a signed-in user. */
+async function layoutRouteMissing(origin) {
+  const login = await fetch(`${origin}/api/auth/desktop/login`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ email: EMAIL, password: PASSWORD }),
+  });
+  const { token } = await login.json();
+  const form = new FormData();
+  form.append("file", new Blob([textPdf(["Probe"])], { type: "application/pdf" }), "probe.pdf");
+  const response = await fetch(`${origin}/api/convert/edit-layout`, { method: "POST", body: form, headers: { Authorization: `Bearer ${token}` } });
+  if (response.status === 404) return "the service has no /convert/edit-layout yet (it answered 404)";
+  return null;
+}
+
+async function signIn(session) {
+  await click(session, await waitForElement(session, ".title-bar .account-area__button", { timeout: 30000 }));
+  await typeInto(session, await waitForElement(session, '[role=dialog] input[type="email"]'), EMAIL);
+  await typeInto(session, await findElement(session, "[role=dialog] .sign-in__password input"), PASSWORD);
+  await click(session, await findElement(session, "[role=dialog] .sign-in__submit"));
+  await session.waitFor(`return document.querySelector(".title-bar .account-area__email")?.textContent === ${JSON.stringify(EMAIL)};`, { timeout: 30000 });
+}
+
+function clickButtonHolding(session, scopeCss, text) {
+  return session.waitFor(
+    `const button = [...document.querySelectorAll(${JSON.stringify(`${scopeCss} button`)})].find((b) => b.textContent.includes(${JSON.stringify(text)}));
+     if (!button) return null;
+     button.click();
+     return true;`,
+    { timeout: 15000 },
+  );
+}
+
+describe("retype text in the real app", needsService, () => {
+  let service;
+  let missing = null;
+  before(async () => {
+    service = await startService();
+    service.addUser(EMAIL, PASSWORD);
+    missing = await layoutRouteMissing(service.origin);
+  });
+  after(() => service?.stop());
+
+  test("a word retyped, saved and read back from the file", async (t) => {
+    if (missing) {
+      t.skip(missing);
+      return;
+    }
+    const home = makeHome();
+    pointAt(home, service.origin);
+    const file = path.join(home.work, "invoice.pdf");
+    writeFileSync(file, textPdf(["Invoice total 120 EUR"]));
+    const app = await launchApp({ home, args: [file] });
+    try {
+      await waitForActiveDocument(app.session, "invoice.pdf");
+      await signIn(app.session);
+      await app.session.execute(
+        `[...document.querySelectorAll(".tool-rail__tool")].find((b) => b.querySelector(".tool-rail__name")?.textContent === "Edit PDF").click();`,
+      );
+      await clickButtonHolding(app.session, 'aside[aria-label="Edit PDF"]', "Retype text");
+      const word = await waitForElement(app.session, '.rt-word[aria-label="Edit “120”"]', { timeout: 60000 });
+      await click(app.session, word);
+      const field = await waitForElement(app.session, 'input[aria-label="Edit text"]');
+      await app.session.execute(`const input = document.querySelector('input[aria-label="Edit text"]'); input.select();`);
+      await typeInto(app.session, field, `130${ENTER}`);
+      await clickButtonHolding(app.session, 'aside[aria-label="Edit PDF"]', "Save 1 change");
+      // The new revision closes the retype view.
+      await app.session.waitFor(`return document.querySelector('aside[aria-label="Edit PDF"]') === null || null;`, { timeout: 30000 });
+      const target = path.join(home.work, "retyped.pdf");
+      const saved = await saveAsWithDialog(app, target);
+      assert.ok(saved.length > 0);
+      const text = execFileSync("pdftotext", ["-raw", target, "-"], { encoding: "utf8" });
+      assert.match(text, /130/);
+    } finally {
+      await app.quit();
+    }
+  });
+});
