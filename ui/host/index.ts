@@ -38,3 +38,5 @@ export {
 } from "./window";
 export { setHostTransport } from "./transport";
 export type { HostTransport } from "./transport";
+export { checkForUpdate, installUpdate, restartApp } from "./updates";
+export type { DownloadEvent, InstallKind, Update } from "./updates";
