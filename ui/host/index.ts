@@ -36,7 +36,7 @@ export {
   startWindowDrag,
   toggleMaximizeWindow,
 } from "./window";
+export { checkForUpdate, installUpdate, restartApp } from "./updates";
+export type { InstallKind, Update, UpdateProgressEvent } from "./updates";
 export { setHostTransport } from "./transport";
 export type { HostTransport } from "./transport";
-export { checkForUpdate, installUpdate, restartApp } from "./updates";
-export type { DownloadEvent, InstallKind, Update } from "./updates";

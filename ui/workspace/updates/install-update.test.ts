@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { DownloadEvent, Update } from "../../host/updates";
+import type { UpdateProgressEvent, Update } from "../../host/updates";
 import { downloadPageUrl, installAndRestart } from "./install-update";
 import { createProgressTracker, wholePercent } from "./update-progress";
 
@@ -14,7 +14,7 @@ const update: Update = {
 };
 
 describe("download progress", () => {
-  it.each<[string, DownloadEvent[], Array<number>]>([
+  it.each<[string, UpdateProgressEvent[], Array<number>]>([
     [
       "announced size",
       [{ event: "Started", contentLength: 1000 }, { event: "Progress", chunkLength: 250 }, { event: "Progress", chunkLength: 500 }, { event: "Finished" }],

@@ -1,9 +1,9 @@
 // Install update: download and install with progress, then the restart into the new version.
-import type { DownloadEvent, Update } from "../../host/updates";
+import type { UpdateProgressEvent, Update } from "../../host/updates";
 import { createProgressTracker } from "./update-progress";
 
 export interface InstallDeps {
-  installUpdate(version: string, onEvent: (event: DownloadEvent) => void): Promise<void>;
+  installUpdate(version: string, onEvent: (event: UpdateProgressEvent) => void): Promise<unknown>;
   restartApp(): Promise<void>;
 }
 

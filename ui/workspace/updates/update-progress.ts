@@ -1,11 +1,11 @@
 // Download progress from the updater's events: the share of the announced size received so far.
-import type { DownloadEvent } from "../../host/updates";
+import type { UpdateProgressEvent } from "../../host/updates";
 
 /**
  * Gives, for each event, the progress (0..1) to show, or null when nothing changes. An
  * unannounced size (absent or 0) keeps the progress where it is until "Finished" gives 1.
  */
-export function createProgressTracker(): (event: DownloadEvent) => number | null {
+export function createProgressTracker(): (event: UpdateProgressEvent) => number | null {
   let total = 0;
   let received = 0;
   return (event) => {
