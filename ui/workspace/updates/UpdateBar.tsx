@@ -1,11 +1,15 @@
-import { useEffect, useState, useSyncExternalStore } from "react";
+import { useEffect, useSyncExternalStore } from "react";
 import { createUpdateBarController, type UpdateBarController } from "./update-bar-controller";
 import { realUpdateBarDeps } from "./update-services";
 import "./updates.css";
 
+// One per window: what the bar keeps (the offer, "Later") outlives a view that fails and is
+// drawn again.
+let windowController: UpdateBarController | null = null;
+
 /** The controller for this window, checking on its schedule and when the window gains focus. */
 function useUpdateBarController(): UpdateBarController {
-  const [controller] = useState(() => createUpdateBarController(realUpdateBarDeps()));
+  const controller = (windowController ??= createUpdateBarController(realUpdateBarDeps()));
   useEffect(() => {
     const stop = controller.start();
     const onFocus = () => controller.focus();
