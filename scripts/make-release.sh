@@ -74,6 +74,7 @@ trap 'rm -rf "$stage" "$cpack_dir"' EXIT
 
 echo "Building Quillet PDF $version (Release) in $build_dir"
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_TESTS=OFF \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
   -DQUILLET_VERSION_OVERRIDE="$( [ "$version" = "$product_version" ] && echo "" || echo "$version")" >/dev/null
 cmake --build "$build_dir" -j2 --target quillet-pdf quillet-webext
 
@@ -88,7 +89,8 @@ tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch" -C "$stage
   gzip -9n > "$out/$archive.part"
 mv "$out/$archive.part" "$out/$archive"
 
-# The Debian package of the same build.
+# The Debian package of the same build. The install step does not build "all" first
+# (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY): the service is not part of the package.
 (cd "$build_dir" && cpack -G DEB -B "$cpack_dir" >/dev/null)
 deb="$(find "$cpack_dir" -maxdepth 1 -name '*.deb' -print -quit)"
 [ -n "$deb" ] || fail "CPack made no Debian package."
