@@ -108,7 +108,7 @@ TEST_F(Releases, DownloadPageListsTheLatestVersionsFiles) {
 }
 
 TEST_F(Releases, DownloadPageSaysSoWhenNothingIsPublished) {
-  for (const std::string manifest : {std::string("not json"), std::string()}) {
+  for (const std::string& manifest : {std::string("not json"), std::string()}) {
     if (manifest.empty()) fs::remove(releases_ / "latest.json");
     else write_file(releases_ / "latest.json", manifest);
     auto res = api().Get("/download");
