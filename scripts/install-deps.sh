@@ -3,6 +3,7 @@
 # the Debian packages (when any is missing) and the interface's npm packages (npm ci).
 # --service: only what the Quillet service needs to build and run (no npm).
 # --with-bench: the tests' packages plus the tools the benchmarks compare against.
+# --release: what scripts/make-release.sh needs besides the build (signing, the manifest).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,10 +31,12 @@ APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev
   poppler-utils qpdf ocrmypdf tesseract-ocr-eng)
 # Tests only.
 APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
-  chromium qpdf poppler-utils minisign wrk curl unzip
+  chromium qpdf poppler-utils minisign wrk curl unzip jq
   dbus gnome-keyring libsecret-tools
   # A silent sound server, so that speech plays in real time on machines without audio.
   pulseaudio)
+# Releases: signatures, the manifest, and the Debian package's library dependencies.
+APT_RELEASE=(minisign jq dpkg-dev file)
 # Benchmarks only: the command-line tools the picture tools and the edit layout are measured
 # against, and the updater's fuzz targets (libFuzzer).
 APT_BENCH=(time ghostscript img2pdf imagemagick mupdf-tools clang)
@@ -42,6 +45,7 @@ want=("${APT_BUILD[@]}")
 if [ "${1:-}" = "--with-tests" ]; then want+=("${APT_TEST[@]}"); fi
 if [ "${1:-}" = "--with-bench" ]; then want+=("${APT_TEST[@]}" "${APT_BENCH[@]}"); fi
 if [ "${1:-}" = "--service" ]; then want=("${APT_SERVICE[@]}"); fi
+if [ "${1:-}" = "--release" ]; then want+=("${APT_RELEASE[@]}"); fi
 
 missing=()
 for pkg in "${want[@]}"; do

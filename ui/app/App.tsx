@@ -10,6 +10,7 @@ import { TitleBar } from "../workspace/frame/TitleBar";
 import { recordRecentFile } from "../workspace/home/home-services";
 import { SettingsPanel } from "../workspace/settings/SettingsPanel";
 import { HelpCard } from "../workspace/shortcuts/HelpCard";
+import { UpdateBar } from "../workspace/updates/UpdateBar";
 import { AutomationProbe } from "./AutomationProbe";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { clearRenderFailure, underAutomation } from "./test-hooks";
@@ -37,6 +38,7 @@ export function App() {
                 }
                 onOpenSettings={() => setSettingsOpen(true)}
               />
+              <UpdateBar />
               <NotRememberedNotice />
               <Frame />
               {settingsOpen && <SettingsPanel onClose={() => setSettingsOpen(false)} />}

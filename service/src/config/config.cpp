@@ -66,6 +66,7 @@ const std::vector<Key>& keys() {
       {"publicBaseUrl", "QUILLET_PUBLIC_BASE_URL", string(&Config::public_base_url)},
       {"downloadBaseUrl", "QUILLET_DOWNLOAD_BASE_URL", string(&Config::download_base_url)},
       {"secretKeyFile", "QUILLET_SECRET_KEY_FILE", string(&Config::secret_key_file)},
+      {"releasesDir", "QUILLET_RELEASES_DIR", string(&Config::releases_dir)},
       {"signupEnabled", "QUILLET_SIGNUP_ENABLED", flag(&Config::signup_enabled)},
       {"allowInsecureBind", "QUILLET_ALLOW_INSECURE_BIND", flag(&Config::allow_insecure_bind)},
       {"trustForwardedFor", "QUILLET_TRUST_FORWARDED_FOR", flag(&Config::trust_forwarded_for)},
@@ -137,6 +138,10 @@ std::string json_value_text(const json& v) {
 
 std::string Config::resolved_secret_key_file() const {
   return secret_key_file.empty() ? data_dir + "/secret.key" : secret_key_file;
+}
+
+std::string Config::resolved_releases_dir() const {
+  return releases_dir.empty() ? data_dir + "/releases" : releases_dir;
 }
 
 std::map<std::string, std::string> environment_variables() {

@@ -21,6 +21,7 @@ struct Config {
   bool public_address_derived = false;
   bool download_address_derived = false;
   std::string secret_key_file;    // default: {data_dir}/secret.key
+  std::string releases_dir;       // default: {data_dir}/releases
   bool signup_enabled = true;
   bool allow_insecure_bind = false;
   bool trust_forwarded_for = false;
@@ -68,6 +69,7 @@ struct Config {
   std::string layout_program;
 
   std::string resolved_secret_key_file() const;
+  std::string resolved_releases_dir() const;
   bool uses_tls() const { return !tls_cert_file.empty() && !tls_key_file.empty(); }
   bool smtp_configured() const { return !smtp_url.empty(); }
 };

@@ -12,5 +12,6 @@ void register_storage_routes(httplib::Server& server, ServiceContext& ctx);
 void register_telemetry_routes(httplib::Server& server, ServiceContext& ctx);
 void register_convert_routes(httplib::Server& server, ServiceContext& ctx, jobs::JobQueue& queue);
 void register_ask_routes(httplib::Server& server, ServiceContext& ctx, jobs::JobQueue& queue);
+void register_release_routes(httplib::Server& server, ServiceContext& ctx);
 
 }  // namespace quillet::http

@@ -117,6 +117,7 @@ void ServiceApp::install_routes() {
   http::register_telemetry_routes(*server_, ctx_);
   http::register_convert_routes(*server_, ctx_, queue_);
   http::register_ask_routes(*server_, ctx_, queue_);
+  http::register_release_routes(*server_, ctx_);
   web::register_web_routes(*server_, ctx_);
 
   server_->set_error_handler([](const Request& req, Response& res) {

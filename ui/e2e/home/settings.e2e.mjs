@@ -159,7 +159,7 @@ test("About: the version from the shell, the links to the user's website, and th
   const panel = await openSettings(page);
   await panel.getByText("v1.2.8", { exact: true }).waitFor();
   assert.equal(await panel.getByText("Quillet PDF", { exact: true }).count(), 1);
-  assert.equal(await panel.getByText("Update checks are not available in this build yet.").count(), 1);
+  assert.equal(await panel.getByRole("button", { name: "Check for updates" }).count(), 1);
 
   await panel.getByRole("button", { name: "Terms ↗" }).click();
   await panel.getByRole("button", { name: "Privacy ↗" }).click();

@@ -6,6 +6,7 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { ArgumentError, CommandError, fileCommands, need, productVersion, settingsPathIn } from "./fake-host-commands.mjs";
+import { updateCommands } from "./fake-host-updates.mjs";
 import { productConfigPath } from "./paths.mjs";
 
 /** Installed before any page script, exactly as the host's start-up script does. */
@@ -27,6 +28,8 @@ export async function installFakeHost(page, options = {}) {
     sessionToken: options.sessionToken ?? null,
     keyring: options.keyring ?? true,
     online: options.online ?? true,
+    update: options.update ?? null,
+    install: options.install,
     version: productVersion(productConfigPath),
     maximized: true,
     destroyed: false,
@@ -61,6 +64,8 @@ export async function installFakeHost(page, options = {}) {
     }),
   };
 
+  const updates = updateCommands(state, (name, payload) => controller.emit(name, payload));
+
   async function answer(route) {
     const request = route.request();
     const url = new URL(request.url());
@@ -75,7 +80,7 @@ export async function installFakeHost(page, options = {}) {
       args = undefined;
     }
     calls.push(bytes ? { command, args, bytes } : { command, args });
-    const handler = fileCommands[command] ?? shellCommands[command];
+    const handler = fileCommands[command] ?? shellCommands[command] ?? updates.commands[command];
     let result;
     try {
       if (!handler) throw new ArgumentError(`Unknown command “${command}”.`);
@@ -141,6 +146,7 @@ export async function installFakeHost(page, options = {}) {
         check();
       });
     },
+    finishInstall: () => updates.controls.finishInstall(),
     dispose: () => rm(dir, { recursive: true, force: true }),
   };
   return controller;

@@ -4,10 +4,7 @@ import { cloudServices } from "../../cloud/cloud-services";
 import { aboutLinks, PRODUCT_NAME, versionLine } from "./about";
 import { LicencesViewer } from "./LicencesViewer";
 import { SETTINGS_TEXT } from "./settings-texts";
-
-// Updates are installed by a part of the program this build does not carry yet; the update
-// area keeps its place and says so rather than pretending to check.
-export const UPDATES_NOT_IN_BUILD = "Update checks are not available in this build yet.";
+import { UpdateArea } from "./UpdateArea";
 
 function openLink(url: string) {
   openUrl(url).catch((error: unknown) => console.error("[handled error] could not open a link", error));
@@ -46,7 +43,7 @@ export function AboutCard() {
           {version && <div className="about-card__version">{version}</div>}
         </div>
       </div>
-      <div className="about-card__updates">{UPDATES_NOT_IN_BUILD}</div>
+      <UpdateArea />
       <div className="about-card__links">
         <button type="button" className="settings-link" onClick={() => openPage("terms")}>
           {SETTINGS_TEXT.terms}
