@@ -3,9 +3,10 @@
 #   scripts/make-release.sh --key SECRET_KEY_FILE [--out DIR] [--version X.Y.Z]
 #                           [--base-url URL] [--notes TEXT] [--build-dir DIR]
 # makes, in DIR (default ./release-out):
-#   quillet-pdf-<version>-linux-x86_64.tar.gz   the portable archive (bin/, lib/quillet-pdf/webext/,
-#                                               share/applications/, share/icons/), unpacked by the
-#                                               updater into ~/.local/lib/quillet-pdf/<version>/
+#   quillet-pdf-<version>-linux-x86_64.tar.gz   the portable archive: quillet-pdf-<version>/ with bin/,
+#                                               lib/quillet-pdf/webext/, share/ and install.sh; the
+#                                               user's first install runs install.sh, the updater
+#                                               unpacks later ones into ~/.local/lib/quillet-pdf/<version>/
 #   quillet-pdf_<version>_amd64.deb            the Debian package of the same build (CPack)
 #   *.minisig                                   minisign signatures of both
 #   latest.json                                 the release manifest for the target "linux-x86_64"
@@ -78,14 +79,17 @@ cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_TEST
   -DQUILLET_VERSION_OVERRIDE="$( [ "$version" = "$product_version" ] && echo "" || echo "$version")" >/dev/null
 cmake --build "$build_dir" -j2 --target quillet-pdf quillet-webext
 
-# The portable archive: the installed tree itself, so the binary finds its extension at
-# ../lib/quillet-pdf/webext as it does under /usr.
-cmake --install "$build_dir" --component Unspecified --prefix "$stage" --strip >/dev/null
-[ -x "$stage/bin/quillet-pdf" ] && [ -f "$stage/lib/quillet-pdf/webext/quillet-webext.so" ] ||
+# The portable archive: one folder holding the installed tree itself, so the binary finds its
+# extension at ../lib/quillet-pdf/webext as it does under /usr, and the script that installs
+# it for the user.
+tree="$stage/quillet-pdf-$version"
+cmake --install "$build_dir" --component Unspecified --prefix "$tree" --strip >/dev/null
+[ -x "$tree/bin/quillet-pdf" ] && [ -f "$tree/lib/quillet-pdf/webext/quillet-webext.so" ] ||
   fail "the install left no binary or no web-process extension."
+install -m 0755 "$root/packaging/linux/install-portable.sh" "$tree/install.sh"
 epoch="$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)"
 rm -f "$out/$archive" "$out/$archive.minisig"
-tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch" -C "$stage" -cf - bin lib share |
+tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch" -C "$stage" -cf - "quillet-pdf-$version" |
   gzip -9n > "$out/$archive.part"
 mv "$out/$archive.part" "$out/$archive"
 

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
                                     core::load_service_addresses(environment.config_dir).update_manifest_url,
                                     product::kUpdaterPublicKey,
                                     core::updater::kLinuxTarget,
-                                    core::updater::InstallLayout::from_process(product::kExecutable),
+                                    core::updater::InstallLayout::from_process(std::string("bin/") + product::kExecutable),
                                     {}});
     core::register_update_commands(dispatcher, {updater, platform::main_loop_event_sink([&] { return events.get(); }),
                                                 platform::exec_restarter(), environment.argv});

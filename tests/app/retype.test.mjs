@@ -1,6 +1,5 @@
 // Retype text in the real app against the real service: a word of a PDF retyped in place,
-// saved through the system's dialog, and read back from the file. The service's
-// "/convert/edit-layout" is probed first: a service without it skips this file with the reason.
+// saved through the system's dialog, and read back from the file.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -23,21 +22,6 @@ function pointAt(home, origin) {
   writeFileSync(path.join(folder, "client.json"), JSON.stringify({ apiBaseUrl: `${origin}/api`, websiteUrl: origin }));
 }
 
-/** Why the service cannot serve this test, or null: it must answer the layout call for a signed-in user. */
-async function layoutRouteMissing(origin) {
-  const login = await fetch(`${origin}/api/auth/desktop/login`, {
-    method: "POST",
-    headers: { "Content-Type": "application/json" },
-    body: JSON.stringify({ email: EMAIL, password: PASSWORD }),
-  });
-  const { token } = await login.json();
-  const form = new FormData();
-  form.append("file", new Blob([textPdf(["Probe"])], { type: "application/pdf" }), "probe.pdf");
-  const response = await fetch(`${origin}/api/convert/edit-layout`, { method: "POST", body: form, headers: { Authorization: `Bearer ${token}` } });
-  if (response.status === 404) return "the service has no /convert/edit-layout yet (it answered 404)";
-  return null;
-}
-
 async function signIn(session) {
   await click(session, await waitForElement(session, ".title-bar .account-area__button", { timeout: 30000 }));
   await typeInto(session, await waitForElement(session, '[role=dialog] input[type="email"]'), EMAIL);
@@ -58,19 +42,13 @@ function clickButtonHolding(session, scopeCss, text) {
 
 describe("retype text in the real app", needsService, () => {
   let service;
-  let missing = null;
   before(async () => {
     service = await startService();
     service.addUser(EMAIL, PASSWORD);
-    missing = await layoutRouteMissing(service.origin);
   });
   after(() => service?.stop());
 
-  test("a word retyped, saved and read back from the file", async (t) => {
-    if (missing) {
-      t.skip(missing);
-      return;
-    }
+  test("a word retyped, saved and read back from the file", async () => {
     const home = makeHome();
     pointAt(home, service.origin);
     const file = path.join(home.work, "invoice.pdf");

@@ -66,7 +66,13 @@ InstallKind InstallLayout::kind() const {
     if (ec) return InstallKind::Package;
     const auto real_exe = fs::canonical(executable_path, ec);
     if (ec) return InstallKind::Package;
-    const auto folder = real_exe.parent_path();
+    // The release folder is as many levels up as the executable's name inside it is deep.
+    auto folder = real_exe;
+    for (const auto& part : fs::path(executable_name)) {
+        (void)part;
+        folder = folder.parent_path();
+    }
+    if (folder / executable_name != real_exe) return InstallKind::Package;
     if (folder.parent_path() != real_root || !is_release_name(folder.filename().string())) return InstallKind::Package;
     return InstallKind::Portable;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Where a portable copy lives and how a new release takes its place:
-//   <root>/<version>/<executable>   one folder per installed release
+//   <root>/<version>/bin/<executable>  one folder per installed release (the release
+//                                   archive's tree: bin/, lib/, share/)
 //   <root>/current -> <version>     the release that starts; the desktop entry and the
 //                                   launcher go through it
 // <root> is ~/.local/lib/quillet-pdf. Only a copy started from under <root>/<version>/ is
@@ -25,11 +26,11 @@ inline constexpr int kVersionsKept = 2;
 struct InstallLayout {
     std::string root;             // "" when no home folder is known
     std::string executable_path;  // the running program
-    std::string executable_name;  // the program's file name inside a release folder
+    std::string executable_name;  // the program's path inside a release folder, e.g. "bin/quillet-pdf"
 
     static InstallLayout from_process(const std::string& executable_name);
 
-    // Portable when the executable sits directly in <root>/<semantic version>/, judged on
+    // Portable when the executable is <root>/<semantic version>/<executable name>, judged on
     // the real paths (links resolved).
     InstallKind kind() const;
     std::string version_folder(const std::string& version) const { return root + "/" + version; }

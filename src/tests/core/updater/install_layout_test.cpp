@@ -48,6 +48,17 @@ TEST(InstallLayout, OnlyACopyInARootReleaseFolderIsPortable) {
     EXPECT_EQ((InstallLayout{"", temp / "root/1.2.8/quillet-pdf", "quillet-pdf"}.kind()), InstallKind::Package);
 }
 
+TEST(InstallLayout, AReleaseTreeKeepsItsProgramUnderBin) {
+    TempDir temp;
+    make_release(temp / "root/1.3.0/bin");
+    make_release(temp / "root/1.3.1");
+    const auto nested = [&](const std::string& executable) { return InstallLayout{temp / "root", executable, "bin/quillet-pdf"}; };
+    EXPECT_EQ(nested(temp / "root/1.3.0/bin/quillet-pdf").kind(), InstallKind::Portable);
+    EXPECT_EQ(nested(temp / "root/1.3.1/quillet-pdf").kind(), InstallKind::Package);
+    EXPECT_EQ(nested(temp / "root/bin/quillet-pdf").kind(), InstallKind::Package);
+    EXPECT_EQ(nested(temp / "root/1.3.0/bin/quillet-pdf").current_executable(), (temp / "root") + "/current/bin/quillet-pdf");
+}
+
 TEST(InstallLayout, PlacesAReleaseFromTheArchiveRootOrItsOneFolder) {
     TempDir temp;
     const auto layout = layout_in(temp, temp / "root/1.2.8/quillet-pdf");
