@@ -9,19 +9,12 @@ import { launchApp, makeHome } from "./lib/app.mjs";
 import { BACKSPACE, click, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
 import { launchBrowser } from "../../ui/e2e/support/browser.mjs";
 import { enableSecondFactor, totpCode } from "./lib/second-factor.mjs";
+import { pointAppAt } from "./lib/signed-in.mjs";
 import { hasKeyringPrograms, serviceBinary, startKeyring, startService, unusedPort } from "./lib/service.mjs";
 
 const needsService = { skip: existsSync(serviceBinary) ? false : `the service is not built (${serviceBinary})` };
 const needsKeyring = { skip: hasKeyringPrograms() ? false : "dbus-daemon or gnome-keyring-daemon is missing (Debian: dbus, gnome-keyring)" };
 
-function pointAt(home, origin) {
-  const folder = path.join(home.config, "com.quillet.pdf");
-  mkdirSync(folder, { recursive: true });
-  writeFileSync(
-    path.join(folder, "client.json"),
-    JSON.stringify({ apiBaseUrl: `${origin}/api`, websiteUrl: origin, updateManifestUrl: `${origin}/dl/pdf/latest.json` }),
-  );
-}
 
 // Whether the system has a default route, which is what GIO's network monitor reports as
 // "network available".
@@ -51,7 +44,7 @@ const fetchFromPage = `
 test("the app talks to the service named in its settings file, and to no other", needsService, async () => {
   const service = await startService();
   const home = makeHome();
-  pointAt(home, service.origin);
+  pointAppAt(home, service.origin);
   const app = await launchApp({ home });
   try {
     const me = await app.session.executeAsync(fetchFromPage, `${service.origin}/api/auth/me`);
@@ -69,7 +62,7 @@ test("the app starts while its service is down and reports the platform's networ
   const origin = service.origin;
   await service.stop();
   const home = makeHome();
-  pointAt(home, origin);
+  pointAppAt(home, origin);
   const app = await launchApp({ home });
   try {
     const online = await app.session.executeAsync("const done = arguments[0]; window.__quilletTest.host.networkOnline().then(done);");
@@ -162,7 +155,7 @@ test("signing in through the real dialog reaches the service, shows the account 
   const password = "correct horse battery";
   service.addUser(email, password);
   const home = makeHome();
-  pointAt(home, service.origin);
+  pointAppAt(home, service.origin);
   const keyring = await startKeyring(home);
   home.env = { ...home.env, ...keyring.env };
   try {
@@ -201,7 +194,7 @@ test("signing in with the second factor: the password, then the six-digit code i
   service.addUser(email, password);
   const { key, code: usedCode } = await enableSecondFactor(service.origin, email, password);
   const home = makeHome();
-  pointAt(home, service.origin);
+  pointAppAt(home, service.origin);
   try {
     const app = await launchApp({ home });
     try {
@@ -272,7 +265,7 @@ test("signing in through the browser: the website hands the sign-in back to the 
   const password = "correct horse battery";
   service.addUser(email, password);
   const home = makeHome();
-  pointAt(home, service.origin);
+  pointAppAt(home, service.origin);
   const visited = fakeDefaultBrowser(home);
   const app = await launchApp({ home });
   const browser = await launchBrowser();

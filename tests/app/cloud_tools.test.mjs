@@ -9,19 +9,15 @@ import path from "node:path";
 import { promisify } from "node:util";
 import { launchApp, makeHome } from "./lib/app.mjs";
 import { waitForActiveDocument } from "./lib/documents.mjs";
-import { buttonWithText, click, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
+import { buttonWithText, click, typeInto, waitForElement } from "./lib/elements.mjs";
 import { serviceBinary, startService } from "./lib/service.mjs";
+import { clickButtonHolding, pointAppAt, signInThroughDialog } from "./lib/signed-in.mjs";
 import { textPdf } from "./lib/tiny-pdf.mjs";
 
 const needsService = { skip: existsSync(serviceBinary) ? false : `the service is not built (${serviceBinary})` };
 const EMAIL = "clerk@example.org";
 const PASSWORD = "correct horse battery";
 
-function pointAt(home, origin) {
-  const folder = path.join(home.config, "com.quillet.pdf");
-  mkdirSync(folder, { recursive: true });
-  writeFileSync(path.join(folder, "client.json"), JSON.stringify({ apiBaseUrl: `${origin}/api`, websiteUrl: origin }));
-}
 
 /** Makes a recorder the desktop's default application for these types: it notes each path it is given. */
 function fakeDefaultApp(home, mimeTypes) {
@@ -52,24 +48,7 @@ async function answerFileDialog(home, title, filePath) {
   }
 }
 
-async function signIn(session) {
-  await click(session, await waitForElement(session, ".title-bar .account-area__button", { timeout: 30000 }));
-  await typeInto(session, await waitForElement(session, '[role=dialog] input[type="email"]'), EMAIL);
-  await typeInto(session, await findElement(session, "[role=dialog] .sign-in__password input"), PASSWORD);
-  await click(session, await findElement(session, "[role=dialog] .sign-in__submit"));
-  await session.waitFor(`return document.querySelector(".title-bar .account-area__email")?.textContent === ${JSON.stringify(EMAIL)};`, { timeout: 30000 });
-}
 
-/** Clicks the first button under `scopeCss` whose text holds `text`, once there is one. */
-function clickButtonHolding(session, scopeCss, text) {
-  return session.waitFor(
-    `const button = [...document.querySelectorAll(${JSON.stringify(`${scopeCss} button`)})].find((b) => b.textContent.includes(${JSON.stringify(text)}));
-     if (!button) return null;
-     button.click();
-     return true;`,
-    { timeout: 15000 },
-  );
-}
 
 function startFromRail(session, name) {
   return session.execute(
@@ -112,12 +91,12 @@ describe("cloud tools in the real app", needsService, () => {
 
   test("a Word file becomes a PDF that opens as a new document", async () => {
     const home = makeHome();
-    pointAt(home, service.origin);
+    pointAppAt(home, service.origin);
     const docx = path.join(home.work, "harbour.notes.docx");
     writeDocx(docx, "Ferries leave the harbour at dawn");
     const app = await launchApp({ home });
     try {
-      await signIn(app.session);
+      await signInThroughDialog(app.session, EMAIL, PASSWORD);
       await clickButtonHolding(app.session, "nav[aria-label=Home]", "All tools");
       await clickButtonHolding(app.session, 'section[aria-label="All tools"]', "Word to PDF");
       const picked = answerFileDialog(home, "Open", docx);
@@ -141,14 +120,14 @@ describe("cloud tools in the real app", needsService, () => {
 
   test("a queued conversion in the dock: Queued…, Converting…, the save dialog, and the file opened", async () => {
     const home = makeHome();
-    pointAt(home, service.origin);
+    pointAppAt(home, service.origin);
     const openedPaths = fakeDefaultApp(home, ["application/vnd.openxmlformats-officedocument.wordprocessingml.document"]);
     const scan = path.join(home.work, "Minutes.pdf");
     writeFileSync(scan, textPdf(["Harbour board minutes", "Second page of the minutes"]));
     const app = await launchApp({ home, args: [scan] });
     try {
       await waitForActiveDocument(app.session, "Minutes.pdf");
-      await signIn(app.session);
+      await signInThroughDialog(app.session, EMAIL, PASSWORD);
       // A conversion through LibreOffice takes seconds: long enough for a poll to find it started.
       await startFromRail(app.session, "PDF to Word");
       await waitForElement(app.session, 'aside[aria-label="PDF to Word"] .tk-primary');
@@ -174,7 +153,7 @@ describe("cloud tools in the real app", needsService, () => {
 
   test("Ask answers with page citations that scroll the viewer", async () => {
     const home = makeHome();
-    pointAt(home, service.origin);
+    pointAppAt(home, service.origin);
     const file = path.join(home.work, "harbour.pdf");
     writeFileSync(
       file,
@@ -188,7 +167,7 @@ describe("cloud tools in the real app", needsService, () => {
     const app = await launchApp({ home, args: [file] });
     try {
       await waitForActiveDocument(app.session, "harbour.pdf");
-      await signIn(app.session);
+      await signInThroughDialog(app.session, EMAIL, PASSWORD);
       await startFromRail(app.session, "Ask this PDF");
       const box = await waitForElement(app.session, 'aside[aria-label="Ask this PDF"] textarea');
       await typeInto(app.session, box, "When are invoices paid to the harbour office?");

@@ -71,9 +71,11 @@ test("the bridge moves a 30 MB file through the extension, byte for byte", async
     assert.equal(typeof result, "object", String(result));
     assert.deepEqual({ length: result.length, digest: result.digest }, { length: bytes.length, digest: sha256(bytes) });
     assert.equal(result.transferred, true, "the buffer read can be handed to a worker");
-    // The scheme carried names and tokens only; the bytes went the other way.
+    // The scheme carried names and tokens only; the bytes went the other way. (The app's own
+    // calls meanwhile, such as its update check, are not this test's.)
+    const fileCalls = result.seen.filter(({ command }) => command === "read_file" || command === "write_file");
     assert.deepEqual(
-      result.seen.map(({ command, via, answer }) => [command, via, answer]),
+      fileCalls.map(({ command, via, answer }) => [command, via, answer]),
       [
         ["read_file", "descriptor", "application/json"],
         ["write_file", "descriptor", "application/json"],

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { copyFileSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { corpusDir, launchApp, makeHome, needsCorpus } from "./lib/app.mjs";
-import { click, findElement } from "./lib/elements.mjs";
+import { click, findElement, waitForElement } from "./lib/elements.mjs";
 import { keysToApp, keysToDialog } from "./lib/keyboard.mjs";
 import { LINKED_PDF_LINKS, LINKED_PDF_WEB_ADDRESS, makeLinkedPdf } from "../../ui/testing/linked-pdf.mjs";
 
@@ -189,7 +189,7 @@ describe("reading in the real app", needsCorpus, () => {
 
     await click(app.session, await marked("[role=tab]", "Bookmarks"));
     await app.session.waitFor(`return document.querySelector('[role=tree][aria-label="Bookmarks"]') !== null`);
-    await click(app.session, await findElement(app.session, 'button[aria-label="Expand Method"]'));
+    await click(app.session, await waitForElement(app.session, 'button[aria-label="Expand Method"]'));
     await app.session.waitFor(`return [...document.querySelectorAll('[role=tree][aria-label="Bookmarks"] button')].some((b) => b.textContent.trim() === "Measures")`);
     await click(app.session, await marked('[role=tree][aria-label="Bookmarks"] button', "Measures"));
     await waitForText(indicator, "4 / 5");

@@ -3,12 +3,13 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { existsSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { launchApp, makeHome } from "./lib/app.mjs";
 import { waitForActiveDocument } from "./lib/documents.mjs";
-import { click, ENTER, findElement, typeInto, waitForElement } from "./lib/elements.mjs";
+import { click, ENTER, typeInto, waitForElement } from "./lib/elements.mjs";
 import { saveAsWithDialog } from "./lib/save-as.mjs";
+import { clickButtonHolding, pointAppAt, signInThroughDialog } from "./lib/signed-in.mjs";
 import { serviceBinary, startService } from "./lib/service.mjs";
 import { textPdf } from "./lib/tiny-pdf.mjs";
 
@@ -16,29 +17,8 @@ const needsService = { skip: existsSync(serviceBinary) ? false : `the service is
 const EMAIL = "typesetter@example.org";
 const PASSWORD = "correct horse battery";
 
-function pointAt(home, origin) {
-  const folder = path.join(home.config, "com.quillet.pdf");
-  mkdirSync(folder, { recursive: true });
-  writeFileSync(path.join(folder, "client.json"), JSON.stringify({ apiBaseUrl: `${origin}/api`, websiteUrl: origin }));
-}
 
-async function signIn(session) {
-  await click(session, await waitForElement(session, ".title-bar .account-area__button", { timeout: 30000 }));
-  await typeInto(session, await waitForElement(session, '[role=dialog] input[type="email"]'), EMAIL);
-  await typeInto(session, await findElement(session, "[role=dialog] .sign-in__password input"), PASSWORD);
-  await click(session, await findElement(session, "[role=dialog] .sign-in__submit"));
-  await session.waitFor(`return document.querySelector(".title-bar .account-area__email")?.textContent === ${JSON.stringify(EMAIL)};`, { timeout: 30000 });
-}
 
-function clickButtonHolding(session, scopeCss, text) {
-  return session.waitFor(
-    `const button = [...document.querySelectorAll(${JSON.stringify(`${scopeCss} button`)})].find((b) => b.textContent.includes(${JSON.stringify(text)}));
-     if (!button) return null;
-     button.click();
-     return true;`,
-    { timeout: 15000 },
-  );
-}
 
 describe("retype text in the real app", needsService, () => {
   let service;
@@ -50,13 +30,13 @@ describe("retype text in the real app", needsService, () => {
 
   test("a word retyped, saved and read back from the file", async () => {
     const home = makeHome();
-    pointAt(home, service.origin);
+    pointAppAt(home, service.origin);
     const file = path.join(home.work, "invoice.pdf");
     writeFileSync(file, textPdf(["Invoice total 120 EUR"]));
     const app = await launchApp({ home, args: [file] });
     try {
       await waitForActiveDocument(app.session, "invoice.pdf");
-      await signIn(app.session);
+      await signInThroughDialog(app.session, EMAIL, PASSWORD);
       await app.session.execute(
         `[...document.querySelectorAll(".tool-rail__tool")].find((b) => b.querySelector(".tool-rail__name")?.textContent === "Edit PDF").click();`,
       );

@@ -110,7 +110,10 @@ test("an internal link and a named one land on their pages; a web link asks, nam
   await waitForPageAtTop(page, 2);
   assert.equal(await pageIndicator(page).textContent(), "3 / 5");
 
+  // Scrolled away at once, the reader stays where they went: the link does not pull them back.
   await viewer(page).evaluate((element) => (element.scrollTop = 0));
+  await page.waitForTimeout(1200);
+  assert.equal(await pageIndicator(page).textContent(), "1 / 5");
   await link(LINKED_PDF_LINKS.toNamedPage2).locator("a").click();
   await waitForPageAtTop(page, 1);
 

@@ -207,14 +207,40 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
     // should long have arrived, a scroll still short of the page is finished at once. The
     // page is looked up again then: a panel opening beside the viewer meanwhile changes the
     // column's width and so every page's place.
+    // A scroll that moves away from the page is the user's own (the wheel, the keys, the
+    // scroll bar): it ends the request, and the user is not pulled back.
     const page = scrollToPage.page;
+    const distance = () => {
+      const now = latestLayout.current.boxes[page];
+      return now ? Math.abs(element.scrollTop - Math.min(now.top, element.scrollHeight - element.clientHeight)) : 0;
+    };
+    let closest = distance();
+    let measuredWith = latestLayout.current;
+    let userMoved = false;
+    const onScroll = () => {
+      const d = distance();
+      if (latestLayout.current !== measuredWith) {
+        // A new layout (a panel opening beside the viewer) moves every page: measure afresh.
+        measuredWith = latestLayout.current;
+        closest = d;
+        return;
+      }
+      if (d > closest + 2) userMoved = true;
+      closest = Math.min(closest, d);
+    };
+    element.addEventListener("scroll", onScroll, { passive: true });
     const finish = window.setTimeout(() => {
+      element.removeEventListener("scroll", onScroll);
+      if (userMoved) return;
       const now = latestLayout.current.boxes[page];
       if (!now) return;
       const target = Math.min(now.top, element.scrollHeight - element.clientHeight);
       if (Math.abs(element.scrollTop - target) > 2) element.scrollTop = target;
     }, SMOOTH_SCROLL_GRACE_MS);
-    return () => window.clearTimeout(finish);
+    return () => {
+      window.clearTimeout(finish);
+      element.removeEventListener("scroll", onScroll);
+    };
     // Only a new request scrolls; a change of layout keeps the reading position instead.
   }, [seq]);
 
