@@ -110,7 +110,11 @@ class ConverterTimeLimit : public ConversionTest {
 };
 
 TEST_F(ConverterTimeLimit, SlowConverterIsStoppedWithItsHelpers) {
-  std::string scan = scan_pdf(scratch_.path(), {"SLOW PAGE"});
+  // A page full of words: recognising it takes seconds however fast the machine, so the
+  // one-second limit always cuts it short.
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 24; ++i) lines.push_back("Line " + std::to_string(i) + " of a slow page of many words");
+  std::string scan = scan_pdf(scratch_.path(), lines);
   json status = wait_for_job(start_job("ocr-pdf", alice_, scan), alice_);
   EXPECT_EQ(status["status"], "failed");
   EXPECT_EQ(status["error"], "The conversion took too long and was stopped.");
