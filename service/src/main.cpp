@@ -1,10 +1,13 @@
 // quillet-service: serves the Quillet API and website, or runs an administrator's command
 // against the same data folder.
+#include <pthread.h>
 #include <signal.h>
 #include <sodium.h>
 
+#include <atomic>
 #include <curl/curl.h>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 #include "cli/admin_cli.h"
@@ -26,13 +29,40 @@ const char* kUsage =
     "       quillet-service layout IN.pdf OUT.json   (the edit layout of one PDF; the service runs it itself)\n"
     "Settings come from the file and from QUILLET_* environment variables (see service/README.md).\n";
 
-quillet::ServiceApp* g_app = nullptr;
-
-void on_stop_signal(int) {
-  if (g_app) g_app->stop();
+sigset_t stop_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  return set;
 }
 
+// SIGINT and SIGTERM are taken by one thread with sigwait rather than by a handler, so
+// stopping the server runs as ordinary code; every other thread has them blocked.
+class StopSignalWaiter {
+public:
+  explicit StopSignalWaiter(quillet::ServiceApp& app)
+      : thread_([this, &app] {
+          sigset_t set = stop_signals();
+          int signal = 0;
+          sigwait(&set, &signal);
+          if (!done_) app.stop();
+        }) {}
+  ~StopSignalWaiter() {
+    done_ = true;
+    pthread_kill(thread_.native_handle(), SIGTERM);  // wakes the wait if no signal came
+    thread_.join();
+  }
+
+private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
 int serve(quillet::ServiceContext& ctx) {
+  // Blocked before the server's threads start, so only the waiter ever receives them.
+  sigset_t blocked = stop_signals();
+  pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
   quillet::ServiceApp app(ctx);
   std::string error;
   int port = app.bind(error);
@@ -42,17 +72,12 @@ int serve(quillet::ServiceContext& ctx) {
   }
   // With listenPort 0 the system chose the port: links and the forms' origin check need it.
   quillet::use_bound_port(ctx.config, port);
-  g_app = &app;
-  struct sigaction action{};
-  action.sa_handler = on_stop_signal;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  StopSignalWaiter stop_on_signal(app);
   std::string scheme = ctx.config.uses_tls() ? "https" : "http";
   std::cout << "Quillet service listening on " << scheme << "://" << ctx.config.listen_host << ":" << port
             << " (public address " << ctx.config.public_base_url << ", data in " << ctx.config.data_dir << ")"
             << std::endl;
   app.run();
-  g_app = nullptr;
   quillet::log::info("Stopped.");
   return 0;
 }

@@ -161,9 +161,27 @@ int ServiceApp::bind(std::string& error) {
   return port;
 }
 
-void ServiceApp::run() { server_->listen_after_bind(); }
+void ServiceApp::run() {
+  {
+    std::lock_guard lock(run_mutex_);
+    if (stop_requested_) return;
+    run_started_ = true;
+  }
+  server_->listen_after_bind();
+  run_returned_ = true;
+}
 
-void ServiceApp::stop() { server_->stop(); }
+void ServiceApp::stop() {
+  {
+    std::lock_guard lock(run_mutex_);
+    stop_requested_ = true;
+    if (!run_started_) return;
+  }
+  // The server forgets a stop that comes before its accept loop has begun, so wait for the
+  // loop (or for run() to have given up on its own).
+  while (!server_->is_running() && !run_returned_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  server_->stop();
+}
 
 void ServiceApp::purge_loop() {
   std::unique_lock lock(purge_mutex_);

@@ -2,6 +2,7 @@
 // The HTTP server: every route, the request limits, error bodies and request logging.
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,8 @@ public:
   // Binds the configured address (port 0: any free port). Returns the port, or -1 with `error` set.
   int bind(std::string& error);
   void run();  // serves until stop()
+  // Safe from any thread at any time, also before run() has started listening: a stop asked
+  // for early makes run() return at once instead of being forgotten.
   void stop();
   bool running() const { return server_->is_running(); }
 
@@ -37,6 +40,10 @@ private:
   std::mutex purge_mutex_;
   std::condition_variable purge_wake_;
   bool stopping_ = false;
+  std::mutex run_mutex_;
+  bool stop_requested_ = false;
+  bool run_started_ = false;
+  std::atomic<bool> run_returned_{false};
 };
 
 }  // namespace quillet

@@ -78,6 +78,10 @@ ProcessResult run_process(const std::vector<std::string>& argv_in, const std::st
   if (pid < 0) return result;
   if (pid == 0) {
     ::setpgid(0, 0);
+    // The server blocks its stop signals in every thread; a converter must still obey them.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     // A service killed outright takes its converter with it.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (isolate && !try_isolate_network()) ::_exit(126);

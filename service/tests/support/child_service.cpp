@@ -95,11 +95,22 @@ void ChildService::kill_now() {
   }
 }
 
-ChildService::~ChildService() {
-  if (pid_ > 0) {
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
+std::optional<int> ChildService::stop_within(std::chrono::milliseconds limit) {
+  if (pid_ <= 0) return std::nullopt;
+  ::kill(pid_, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill_now();
+      return std::nullopt;
+    }
+    ::usleep(5000);
   }
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+ChildService::~ChildService() { stop_within(std::chrono::seconds(30)); }
 
 }  // namespace quillet::testing

@@ -3,7 +3,9 @@
 // kills the service in the middle of an upload.
 #include <sys/types.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
   ~ChildService();
   int port() const { return port_; }
   void kill_now();  // SIGKILL, as a crash would
+  // SIGTERM, as a service manager stops it: its exit code, or nothing if it had not ended
+  // within `limit` (it is then killed, so no test hangs on it).
+  std::optional<int> stop_within(std::chrono::milliseconds limit);
 
 private:
   pid_t pid_ = -1;

@@ -30,10 +30,15 @@ function waitForLine(child, pattern, what, timeout = 20000) {
   });
 }
 
+// SIGTERM, and SIGKILL if that has not ended it within ten seconds: a test never waits for ever.
 function stopChild(child) {
   if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
   return new Promise((resolve) => {
-    child.once("exit", resolve);
+    const killer = setTimeout(() => child.kill("SIGKILL"), 10000);
+    child.once("exit", () => {
+      clearTimeout(killer);
+      resolve();
+    });
     child.kill("SIGTERM");
   });
 }
