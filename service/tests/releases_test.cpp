@@ -57,7 +57,7 @@ TEST_F(Releases, ArchivesAndSignaturesAreDownloadsWithRanges) {
   EXPECT_EQ(res->status, 200);
   EXPECT_EQ(res->body, archive_);
   EXPECT_EQ(res->get_header_value("Content-Type"), "application/gzip");
-  EXPECT_EQ(res->get_header_value("Content-Disposition"), "attachment; filename=\"quillet-pdf-1.3.0-linux-x86_64.tar.gz\"");
+  EXPECT_EQ(res->get_header_value("Content-Disposition"), "attachment; filename=\"quillet-pdf-1.3.0-linux-x86_64.tar.gz\"; filename*=UTF-8''quillet-pdf-1.3.0-linux-x86_64.tar.gz");
   EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(archive_.size()));
 
   auto part = api().Get("/dl/pdf/quillet-pdf-1.3.0-linux-x86_64.tar.gz", {{"Range", "bytes=100000-100099"}});

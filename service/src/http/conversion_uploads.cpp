@@ -8,6 +8,7 @@
 #include "crypto/encoding.h"
 #include "crypto/hashes.h"
 #include "http/api_helpers.h"
+#include "http/file_response.h"
 #include "jobs/office_checks.h"
 
 namespace quillet::http {
@@ -136,28 +137,10 @@ std::string new_job_id() { return encoding::base64url(crypto::random_bytes(16));
 
 void send_file(httplib::Response& res, const std::string& path, const std::string& mime_type,
                const std::string& download_name) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  auto stream = std::make_shared<std::ifstream>(path, std::ios::binary);
-  if (ec || !*stream) return send_error(res, 404, "The result is no longer available.");
-  if (!download_name.empty()) {
-    std::string ascii;
-    for (unsigned char c : download_name) ascii += (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') ? static_cast<char>(c) : '_';
-    res.set_header("Content-Disposition",
-                   "attachment; filename=\"" + ascii + "\"; filename*=UTF-8''" + text::url_encode(download_name));
-  }
+  if (!set_file_body(res, path, mime_type)) return send_error(res, 404, "The result is no longer available.");
+  if (!download_name.empty()) res.set_header("Content-Disposition", attachment_disposition(download_name));
   res.set_header("Cache-Control", "private, no-store");
   res.status = 200;
-  res.set_content_provider(static_cast<size_t>(size), mime_type,
-                           [stream](size_t offset, size_t length, httplib::DataSink& sink) {
-                             char buffer[64 * 1024];
-                             stream->seekg(static_cast<std::streamoff>(offset));
-                             size_t n = std::min(length, sizeof buffer);
-                             stream->read(buffer, static_cast<std::streamsize>(n));
-                             if (stream->gcount() <= 0) return false;
-                             sink.write(buffer, static_cast<size_t>(stream->gcount()));
-                             return true;
-                           });
 }
 
 }  // namespace quillet::http

@@ -1,10 +1,8 @@
 // The Drive: recent files, signed download links, the download itself, and uploads with
 // a desktop token.
-#include <fstream>
-
-#include "core/text.h"
 #include "http/api_helpers.h"
 #include "http/download_links.h"
+#include "http/file_response.h"
 #include "http/file_uploads.h"
 #include "http/routes.h"
 
@@ -17,12 +15,6 @@ json file_json(const store::FileRecord& f) {
   return {{"id", f.id}, {"name", f.name}, {"mimeType", f.mime_type}, {"size", f.size}, {"createdAt", f.created_at}};
 }
 
-std::string content_disposition(const std::string& name) {
-  std::string ascii;
-  for (unsigned char c : name) ascii += (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') ? static_cast<char>(c) : '_';
-  return "attachment; filename=\"" + ascii + "\"; filename*=UTF-8''" + text::url_encode(name);
-}
-
 void download(ServiceContext& ctx, const httplib::Request& req, httplib::Response& res) {
   std::string id = req.matches[1];
   if (!download_link_valid(ctx, id, req.get_param_value("u"), req.get_param_value("e"), req.get_param_value("s")))
@@ -30,21 +22,10 @@ void download(ServiceContext& ctx, const httplib::Request& req, httplib::Respons
   auto file = ctx.files.find(id);
   if (!file || std::to_string(file->user_id) != req.get_param_value("u"))
     return send_error(res, 404, "File not found.");
-  auto stream = std::make_shared<std::ifstream>(ctx.blobs.path_for(file->sha256_hex), std::ios::binary);
-  if (!*stream) return send_error(res, 404, "File not found.");
-  res.set_header("Content-Disposition", content_disposition(file->name));
+  if (!set_file_body(res, ctx.blobs.path_for(file->sha256_hex), file->mime_type))
+    return send_error(res, 404, "File not found.");
+  res.set_header("Content-Disposition", attachment_disposition(file->name));
   res.set_header("Cache-Control", "private, no-store");
-  res.set_content_provider(
-      static_cast<size_t>(file->size), file->mime_type,
-      [stream](size_t offset, size_t length, httplib::DataSink& sink) {
-        char buffer[64 * 1024];
-        stream->seekg(static_cast<std::streamoff>(offset));
-        size_t n = std::min(length, sizeof buffer);
-        stream->read(buffer, static_cast<std::streamsize>(n));
-        if (stream->gcount() <= 0) return false;
-        sink.write(buffer, static_cast<size_t>(stream->gcount()));
-        return true;
-      });
 }
 
 }  // namespace

@@ -132,8 +132,9 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) 
 WebKitMemoryPressureSettings* web_process_memory_settings() {
     WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
     webkit_memory_pressure_settings_set_memory_limit(settings, 1536);
-    webkit_memory_pressure_settings_set_conservative_threshold(settings, 0.5);
+    // The strict threshold first: WebKit refuses a conservative one that is not below it.
     webkit_memory_pressure_settings_set_strict_threshold(settings, 0.8);
+    webkit_memory_pressure_settings_set_conservative_threshold(settings, 0.5);
     webkit_memory_pressure_settings_set_kill_threshold(settings, 0);
     webkit_memory_pressure_settings_set_poll_interval(settings, 5);
     return settings;

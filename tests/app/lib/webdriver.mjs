@@ -146,3 +146,35 @@ export async function startSession({ binary, args = [], env, cwd, timeout = 3000
   }
   return new Session(base, json.value.sessionId, driver);
 }
+
+// Attaches to an app that is already running with --automation and WEBKIT_INSPECTOR_SERVER
+// set to `target` ("127.0.0.1:port"), retrying until the app listens there (it may still be
+// starting, or starting again after replacing itself). Closing the session leaves the app to
+// the caller.
+export async function attachSession({ target, timeout = 30000 }) {
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`, `--target=${target}`], { stdio: ["ignore", "ignore", "pipe"], detached: true });
+  let stderr = "";
+  driver.stderr.on("data", (d) => (stderr += d));
+  const base = `http://127.0.0.1:${port}`;
+  const deadline = Date.now() + timeout;
+  await waitForDriver(base, deadline);
+  let last = "";
+  while (Date.now() < deadline) {
+    const res = await fetch(`${base}/session`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify({ capabilities: {} }),
+    }).catch((e) => ({ ok: false, json: async () => ({ value: String(e) }) }));
+    const json = await res.json();
+    if (res.ok) {
+      const session = new Session(base, json.value.sessionId, driver);
+      session.capabilities = json.value.capabilities;
+      return session;
+    }
+    last = JSON.stringify(json.value);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  killGroup(driver.pid, "SIGKILL");
+  throw new Error(`could not attach to the app at ${target}: ${last} ${stderr}`);
+}
