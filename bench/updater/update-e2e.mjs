@@ -31,6 +31,11 @@ const app = spawn(launcher, ["--automation"], {
   stdio: ["ignore", "ignore", "ignore"],
 });
 
+// WebDriver gives "9" for 9.0.0: versions are compared with their missing parts as zeros.
+const sameVersion = (reported, expected) => {
+  const parts = (v) => [...String(v).split("."), "0", "0"].slice(0, 3).join(".");
+  return parts(reported) === parts(expected);
+};
 const fail = (message) => {
   console.error(`update-e2e: ${message}`);
   app.kill("SIGKILL");
@@ -39,7 +44,7 @@ const fail = (message) => {
 
 try {
   const before = await attachSession({ target, timeout: 60000 });
-  if (before.capabilities.browserVersion !== "9.0.0") fail(`version A reports ${before.capabilities.browserVersion}`);
+  if (!sameVersion(before.capabilities.browserVersion, "9.0.0")) fail(`version A reports ${before.capabilities.browserVersion}`);
   await before.waitFor(
     `return [...document.querySelectorAll(".update-bar button")].some((b) => b.textContent.includes("Update now"));`,
     { timeout: 60000 },
@@ -48,6 +53,13 @@ try {
   await before.execute(`[...document.querySelectorAll(".update-bar button")].find((b) => b.textContent.includes("Update now")).click();`);
   before.driver.kill("SIGKILL");
 
+  // The same process carries on as B once the install is done and it has replaced itself.
+  let replacedAt = 0;
+  for (const deadline = Date.now() + 180000; !replacedAt; ) {
+    if (readlinkSync(`/proc/${app.pid}/exe`).includes("/9.0.1/")) replacedAt = Date.now();
+    else if (Date.now() > deadline) fail(`the app did not restart as version B: ${readlinkSync(`/proc/${app.pid}/exe`)}`);
+    else await new Promise((r) => setTimeout(r, 20));
+  }
   const after = await attachSession({ target, timeout: 120000 });
   await after.waitFor("return document.readyState === 'complete' && !!document.querySelector('#root > *')", { timeout: 60000 });
   const shown = Date.now();
@@ -55,10 +67,12 @@ try {
   const running = readlinkSync(`/proc/${app.pid}/exe`);
   const current = readlinkSync(path.join(home, ".local/lib/quillet-pdf/current"));
   console.log(`after "Update now": version ${version}, running ${running}, current -> ${current}`);
-  if (version !== "9.0.1") fail(`the app after the update reports ${version}`);
+  if (!sameVersion(version, "9.0.1")) fail(`the app after the update reports ${version}`);
   if (!running.includes("/9.0.1/")) fail(`the running program is ${running}`);
   if (current !== "9.0.1") fail(`current points at ${current}`);
-  console.log(`"Update now" to version B's window: ${((shown - pressed) / 1000).toFixed(2)} s`);
+  const seconds = (t) => `${((t - pressed) / 1000).toFixed(2)} s`;
+  console.log(`"Update now" → B running (downloaded, checked, unpacked, switched, restarted): ${seconds(replacedAt)}`);
+  console.log(`"Update now" → B's window with its interface: ${seconds(shown)}`);
   await after.close();
 } catch (error) {
   fail(error.message);

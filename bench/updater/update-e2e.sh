@@ -19,12 +19,13 @@ work="$(mktemp -d)"
 service_pid=""
 cleanup() {
   [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null || true
-  rm -rf "$work"
+  if [ -n "${QUILLET_UPDATE_BENCH_KEEP:-}" ]; then echo "kept: $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
 minisign -G -W -f -p "$work/key.pub" -s "$work/key.sec" </dev/null >/dev/null
-public_key="$(sed -n 2p "$work/key.pub")"
+# The product setting holds the whole .pub file in base64.
+public_key="$(base64 -w0 < "$work/key.pub")"
 # Both versions trust the throw-away key; make-release.sh keeps the rest of the cache.
 cmake -S "$root" -B "$build_dir" -DQUILLET_UPDATER_PUBLIC_KEY_OVERRIDE="$public_key" >/dev/null
 port="$(node -e 'const s=require("net").createServer();s.listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})')"
