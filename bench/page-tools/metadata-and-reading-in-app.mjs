@@ -10,7 +10,7 @@
 //      the moment it began and the pages on screen then. A stall also counts time the machine
 //      did not give the web process: note the machine's load beside the figures.
 //
-//   scripts/with-app-display.sh node bench/page-tools/metadata-and-reading-in-app.mjs [--only metadata|reading]
+//   scripts/with-app-display.sh node bench/page-tools/metadata-and-reading-in-app.mjs [--only metadata|reading] [--settle MS]
 import { copyFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -23,6 +23,8 @@ const LONG = "tracemonkey_500pages.pdf";
 const onlyArg = process.argv.indexOf("--only");
 const only = onlyArg > 0 ? process.argv[onlyArg + 1] : null;
 const wanted = (part) => only === null || only === part;
+const settleArg = process.argv.indexOf("--settle");
+const SETTLE_MS = settleArg > 0 ? Number(process.argv[settleArg + 1]) || 0 : 0;
 
 const copied = (name) => async (home) => {
   const file = path.join(home.work, name);
@@ -89,6 +91,9 @@ const reading = !wanted("reading") ? null : await withApp(
   async ({ session }) => {
     await allowScriptsFor(session, 900);
     await waitForViewerPage(session, 1, { timeout: 120000 });
+    // With --settle MS, the viewer first finishes drawing the pages around page 1, so that its
+    // own work does not count as reading mode's.
+    if (SETTLE_MS > 0) await new Promise((r) => setTimeout(r, SETTLE_MS));
     const first = await inPage(
       session,
       `${helpers}
