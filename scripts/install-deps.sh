@@ -32,6 +32,8 @@ APT_SERVICE=(build-essential cmake pkg-config ca-certificates nlohmann-json3-dev
 # Tests only.
 APT_TEST=(libgtest-dev xvfb xauth openbox webkit2gtk-driver xdotool x11-utils
   chromium qpdf poppler-utils minisign wrk curl unzip jq
+  # The update test builds two releases (scripts/make-release.sh).
+  dpkg-dev file
   dbus gnome-keyring libsecret-tools
   # A silent sound server, so that speech plays in real time on machines without audio.
   pulseaudio)

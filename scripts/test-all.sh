@@ -11,6 +11,11 @@ echo "== build"
 cmake -S "$root" -B "$root/build" -DQUILLET_BUILD_TESTS=ON
 cmake --build "$root/build" -j"$(nproc)"
 
+echo "== release builds for the update test"
+# Two small Release builds (versions 9.0.0 and 9.0.1 with a throw-away key), for the test that
+# updates one to the other through the update bar.
+"$root/scripts/release/build-update-pair.sh" "$root/build/update-pair" --build-dir "$root/build/update-pair-build"
+
 echo "== host unit tests"
 ctest --test-dir "$root/build" --output-on-failure -j2
 

@@ -43,11 +43,17 @@ function stopChild(child) {
   });
 }
 
-/** Starts the service; gives its origin ("http://127.0.0.1:<port>") and stop(). */
-export async function startService() {
+/** Starts the service (publishing the releases in `releasesDir`, if given); gives its origin ("http://127.0.0.1:<port>") and stop(). */
+export async function startService({ releasesDir } = {}) {
   const dataDir = mkdtempSync(path.join(tmpdir(), "quillet-service-"));
   const child = spawn(serviceBinary, [], {
-    env: { ...process.env, QUILLET_DATA_DIR: dataDir, QUILLET_LISTEN_HOST: "127.0.0.1", QUILLET_LISTEN_PORT: "0" },
+    env: {
+      ...process.env,
+      QUILLET_DATA_DIR: dataDir,
+      QUILLET_LISTEN_HOST: "127.0.0.1",
+      QUILLET_LISTEN_PORT: "0",
+      ...(releasesDir ? { QUILLET_RELEASES_DIR: releasesDir } : {}),
+    },
     stdio: ["ignore", "pipe", "pipe"],
   });
   const match = await waitForLine(child, /listening on (http:\/\/127\.0\.0\.1:\d+)/, "the service");

@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/integ/service/src/main.cpp" "service/CMakeFiles/quillet-service.dir/src/main.cpp.o" "gcc" "service/CMakeFiles/quillet-service.dir/src/main.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/integ/build-update-bench/service/CMakeFiles/quillet_service_lib.dir/DependInfo.cmake"
+  "/work/integ/build-update-bench/service/CMakeFiles/quillet_layout_lib.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

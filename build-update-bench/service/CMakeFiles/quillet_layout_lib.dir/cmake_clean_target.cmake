@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libquillet_layout_lib.a"
+)

@@ -1,0 +1,2 @@
+# Empty dependencies file for quillet_layout_lib.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libquillet_shell_protocol.a"
+)
