@@ -24,15 +24,37 @@ before(async () => {
 });
 
 after(async () => {
-  dragSource?.kill();
+  await stopDragSource();
   await app?.quit();
   rmSync(buildDir, { recursive: true, force: true });
 });
 
 const x11 = (...args) => execFileSync("xdotool", args, { env: app.home.env, timeout: 10000 }).toString();
 
+// Ends the last drag's stand-in file manager and waits until it is gone: while its window
+// lingers, the next one's search could find it, and the window manager would place the new
+// one elsewhere, away from where the drag starts.
+async function stopDragSource() {
+  if (!dragSource || dragSource.exitCode !== null || dragSource.signalCode !== null) return;
+  const exited = new Promise((resolve) => dragSource.once("exit", resolve));
+  dragSource.kill();
+  await exited;
+}
+
+// The one visible "Drag source" window, once there is exactly one.
+async function dragSourceWindow() {
+  x11("search", "--sync", "--onlyvisible", "--name", "^Drag source$");
+  for (const deadline = Date.now() + 10000; ; ) {
+    const windows = x11("search", "--onlyvisible", "--name", "^Drag source$").trim().split("\n").filter(Boolean);
+    if (windows.length === 1) return windows[0];
+    if (Date.now() > deadline) throw new Error(`${windows.length} drag source windows`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 // Drags the files from the stand-in file manager (top left corner) along `route`, then lets go.
 async function dragFiles(files, route) {
+  await stopDragSource();
   await app.session.execute(`
     window.__drops = [];
     const listeners = window.__quilletHost.listeners;
@@ -45,7 +67,7 @@ async function dragFiles(files, route) {
     env: app.home.env,
     stdio: "ignore",
   });
-  const source = x11("search", "--sync", "--onlyvisible", "--name", "^Drag source$").trim().split("\n")[0];
+  const source = await dragSourceWindow();
   x11("windowmove", "--sync", source, "0", "0");
   x11("windowactivate", "--sync", source);
   x11("mousemove", "--sync", "100", "100");
@@ -75,7 +97,7 @@ test("dropped files arrive as paths with the drop position, after enter and over
   assert.deepEqual(drop.paths, [first, second]);
   assert.ok(Math.abs(drop.position.x - 810) <= 2 && Math.abs(drop.position.y - 505) <= 2, JSON.stringify(drop.position));
   assert.equal(await app.session.execute("return location.href"), "quillet://app/index.html");
-  dragSource.kill();
+  await stopDragSource();
 });
 
 test("files dragged over the window and taken away again end with a leave", async () => {
@@ -88,7 +110,7 @@ test("files dragged over the window and taken away again end with a leave", asyn
   assert.equal(types[0], "enter");
   assert.equal(types.at(-1), "leave");
   assert.ok(!types.includes("drop"), types.join(","));
-  dragSource.kill();
+  await stopDragSource();
 });
 
 test("a dropped file whose name is not UTF-8 arrives as a path the host reads back", async () => {
@@ -108,5 +130,5 @@ test("a dropped file whose name is not UTF-8 arrives as a path the host reads ba
   assert.deepEqual(read, ["Pr\uFFFDvu.pdf", tinyPdf(1).length]);
   // The interface's own drop handling opens it.
   assert.equal((await waitForActiveDocument(app.session, "Pr\uFFFDvu.pdf")).pages, 1);
-  dragSource.kill();
+  await stopDragSource();
 });
