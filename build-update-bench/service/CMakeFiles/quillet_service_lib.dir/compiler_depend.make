@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for quillet_service_lib.
-# This may be replaced when dependencies are built.

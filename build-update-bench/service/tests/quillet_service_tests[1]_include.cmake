@@ -1,5 +1,0 @@
-if(EXISTS "/work/integ/build-update-bench/service/tests/quillet_service_tests[1]_tests.cmake")
-  include("/work/integ/build-update-bench/service/tests/quillet_service_tests[1]_tests.cmake")
-else()
-  add_test(quillet_service_tests_NOT_BUILT quillet_service_tests_NOT_BUILT)
-endif()

@@ -1,2 +1,0 @@
-# Empty dependencies file for quillet_platform_linux.
-# This may be replaced when dependencies are built.

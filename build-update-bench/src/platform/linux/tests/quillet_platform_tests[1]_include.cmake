@@ -1,5 +1,0 @@
-if(EXISTS "/work/integ/build-update-bench/src/platform/linux/tests/quillet_platform_tests[1]_tests.cmake")
-  include("/work/integ/build-update-bench/src/platform/linux/tests/quillet_platform_tests[1]_tests.cmake")
-else()
-  add_test(quillet_platform_tests_NOT_BUILT quillet_platform_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/integ/build-update-bench/src/tests/quillet_core_tests[1]_tests.cmake")
-  include("/work/integ/build-update-bench/src/tests/quillet_core_tests[1]_tests.cmake")
-else()
-  add_test(quillet_core_tests_NOT_BUILT quillet_core_tests_NOT_BUILT)
-endif()

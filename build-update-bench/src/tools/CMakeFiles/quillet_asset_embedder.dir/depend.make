@@ -1,2 +1,0 @@
-# Empty dependencies file for quillet_asset_embedder.
-# This may be replaced when dependencies are built.
