@@ -17,10 +17,16 @@ class Cancelled extends Error {
  * Runs `lay` once the page is loaded, unless cancelled first. The promise settles when the
  * layer is laid, and rejects with an "AbortError" once cancelled.
  */
+/** Runs a piece of the document's work when the document is ready for it. */
+export type WorkGate = <T>(work: () => Promise<T>) => Promise<T>;
+
+const ungated: WorkGate = (work) => work();
+
 function layerTask(
   doc: PDFDocumentProxy,
   index: number,
   timeoutMs: number,
+  gate: WorkGate,
   lay: (page: PDFPageProxy, live: () => boolean, onCancel: (stop: () => void) => void) => Promise<void>,
 ): LayerTask {
   let cancelled = false;
@@ -28,12 +34,12 @@ function layerTask(
   let reject: (error: Error) => void = () => undefined;
   const done = new Promise<void>((resolve, fail) => {
     reject = fail;
-    raceTimeout(doc.getPage(index + 1), timeoutMs)
-      .then((page) => {
+    gate(() =>
+      raceTimeout(doc.getPage(index + 1), timeoutMs).then((page) => {
         if (cancelled) throw new Cancelled();
         return lay(page, () => !cancelled, (stop) => stops.push(stop));
-      })
-      .then(resolve, fail);
+      }),
+    ).then(resolve, fail);
   });
   done.catch(() => undefined);
   return {
@@ -88,11 +94,11 @@ function addEndOfContent(container: HTMLElement): void {
 }
 
 /** The reading layers of one loaded document. */
-export function pageReading(library: PdfLibrary, doc: PDFDocumentProxy, timeoutMs: number): PageReading {
+export function pageReading(library: PdfLibrary, doc: PDFDocumentProxy, timeoutMs: number, gate: WorkGate = ungated): PageReading {
   let outline: Promise<OutlineEntry[]> | null = null;
   return {
     textLayer(index, container) {
-      return layerTask(doc, index, timeoutMs, async (page, live, onCancel) => {
+      return layerTask(doc, index, timeoutMs, gate, async (page, live, onCancel) => {
         const content = await raceTimeout(page.getTextContent({ includeMarkedContent: true }), timeoutMs);
         if (!live()) throw new Cancelled();
         const layer = new library.pdfjs.TextLayer({ textContentSource: content, container, viewport: page.getViewport({ scale: 1 }) });
@@ -102,7 +108,7 @@ export function pageReading(library: PdfLibrary, doc: PDFDocumentProxy, timeoutM
       });
     },
     linkLayer(index, container, actions) {
-      return layerTask(doc, index, timeoutMs, async (page, live) => {
+      return layerTask(doc, index, timeoutMs, gate, async (page, live) => {
         const annotations = await raceTimeout(page.getAnnotations({ intent: "display" }), timeoutMs);
         if (!live()) throw new Cancelled();
         // Links only: form widgets are filled in the form pane, and other kinds are drawn on the picture.
@@ -125,7 +131,7 @@ export function pageReading(library: PdfLibrary, doc: PDFDocumentProxy, timeoutM
       });
     },
     outline() {
-      outline ??= readOutline(doc);
+      outline ??= gate(() => readOutline(doc));
       return outline;
     },
   };

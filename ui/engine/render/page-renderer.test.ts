@@ -1,5 +1,5 @@
 import { PDFDocument } from "pdf-lib";
-import { beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { PdfPasswordError } from "../password-error";
 import { corpusBytes, corpusManifest } from "../testing/corpus";
 import { pngSize } from "../testing/images";
@@ -117,6 +117,27 @@ describe("render", () => {
     renderer.destroy();
     await expect(renderer.render(0)).rejects.toThrow();
     expect(() => renderer.destroy()).not.toThrow();
+  });
+});
+
+describe("an idle document", () => {
+  it("lets go of what it parsed, and draws the same pictures afterwards", async () => {
+    const renderer = await openPageRenderer(corpusBytes("tracemonkey.pdf"), 300, undefined, { idleCleanupMs: 20 });
+    const doc = (renderer as unknown as { doc: { cleanup(): Promise<void> } }).doc;
+    const cleanup = vi.spyOn(doc, "cleanup");
+    const pixels = async (index: number) => {
+      const drawn = await renderer.draw(index, 300);
+      const context = drawn.canvas.getContext("2d")!;
+      return Buffer.from(context.getImageData(0, 0, drawn.width, drawn.height).data);
+    };
+    // Page 1 and page 2 share fonts: both are drawn again once the fonts are gone.
+    const before = [await pixels(0), await pixels(1)];
+    await vi.waitFor(() => expect(cleanup).toHaveBeenCalled());
+    await cleanup.mock.results.at(-1)!.value;
+    const after = [await pixels(0), await pixels(1)];
+    expect(after[0]!.equals(before[0]!)).toBe(true);
+    expect(after[1]!.equals(before[1]!)).toBe(true);
+    renderer.destroy();
   });
 });
 

@@ -8,12 +8,15 @@ import { pageReading } from "../reading/page-reading";
 import { measurePage, startDrawing } from "./draw-page";
 import { RENDER_TIMEOUT_MS, raceTimeout } from "./timeout";
 import { continueWithoutFrames } from "./yielding";
+import { createIdleCleanup, IDLE_CLEANUP_MS, type IdleCleanup } from "./idle-cleanup";
 
 export interface PageRendererOptions {
   /** How long one page may take to draw before the attempt is abandoned. */
   renderTimeoutMs?: number;
   /** How many bytes of encoded images `render` keeps for callers that ask again. */
   imageCacheBytes?: number;
+  /** How long the document stays idle before it lets go of what it parsed for its pages. */
+  idleCleanupMs?: number;
 }
 
 /**
@@ -62,6 +65,7 @@ async function measureAll(doc: PDFDocumentProxy, width: number): Promise<PageMet
 class LoadedPageRenderer implements PageRenderer {
   private readonly cache;
   private destroyed = false;
+  private readonly idle: IdleCleanup;
   readonly reading: PageReading;
 
   constructor(
@@ -72,10 +76,12 @@ class LoadedPageRenderer implements PageRenderer {
     readonly width: number,
     private readonly timeoutMs: number,
     cacheBytes: number,
+    idleCleanupMs: number,
   ) {
     // Data URLs are ASCII: one byte a character.
     this.cache = createByteLru<string>(cacheBytes);
-    this.reading = pageReading(library, doc, timeoutMs);
+    this.idle = createIdleCleanup(() => this.doc.cleanup(), idleCleanupMs);
+    this.reading = pageReading(library, doc, timeoutMs, (work) => this.idle.run(work));
   }
 
   private checkIndex(index: number): void {
@@ -88,6 +94,11 @@ class LoadedPageRenderer implements PageRenderer {
   async draw(index: number, width: number, signal?: AbortSignal): Promise<DrawnPage> {
     if (signal?.aborted) throw abortError();
     this.checkIndex(index);
+    return this.idle.run(() => this.drawNow(index, width, signal));
+  }
+
+  private async drawNow(index: number, width: number, signal?: AbortSignal): Promise<DrawnPage> {
+    if (signal?.aborted) throw abortError();
     const aborted = whenAborted(signal);
     aborted.catch(() => undefined);
     const page = await Promise.race([raceTimeout(this.doc.getPage(index + 1), this.timeoutMs), aborted]);
@@ -112,7 +123,10 @@ class LoadedPageRenderer implements PageRenderer {
     const cached = this.cache.get(key);
     if (cached !== undefined) return cached;
     this.checkIndex(index);
+    return this.idle.run(() => this.renderNow(index, width, key));
+  }
 
+  private async renderNow(index: number, width: number, key: string): Promise<string> {
     const page = await raceTimeout(this.doc.getPage(index + 1), this.timeoutMs);
     let drawing: ReturnType<typeof startDrawing> | undefined;
     try {
@@ -134,6 +148,7 @@ class LoadedPageRenderer implements PageRenderer {
   destroy(): void {
     if (this.destroyed) return;
     this.destroyed = true;
+    this.idle.stop();
     this.cache.clear();
     this.releaseDocument();
   }
@@ -162,6 +177,7 @@ export async function openPageRenderer(
       width,
       options.renderTimeoutMs ?? RENDER_TIMEOUT_MS,
       options.imageCacheBytes ?? IMAGE_CACHE_BYTES,
+      options.idleCleanupMs ?? IDLE_CLEANUP_MS,
     );
   } catch (error) {
     releaseTask(task);

@@ -1,0 +1,82 @@
+/**
+ * A loaded document keeps what it parsed for the pages it drew (fonts, images, resources) on
+ * both sides of the worker until told otherwise; scrolling through a long document piles it up
+ * without end. Once the document has had no work for a while, it is told to let go of it. Work
+ * asked for while that runs waits until it is over: a drawing that started during it could find
+ * its fonts taken away.
+ */
+export interface IdleCleanup {
+  /** Runs `work` as the document's work: after any cleaning under way, and holding off the next. */
+  run<T>(work: () => Promise<T>): Promise<T>;
+  /** No cleaning after this (the document is being closed). */
+  stop(): void;
+  /** Work running now. */
+  readonly busy: number;
+}
+
+export interface CleanupTimers {
+  set(callback: () => void, ms: number): unknown;
+  clear(handle: unknown): void;
+}
+
+const browserTimers: CleanupTimers = {
+  set: (callback, ms) => setTimeout(callback, ms),
+  clear: (handle) => clearTimeout(handle as ReturnType<typeof setTimeout>),
+};
+
+/** How long a document stays idle before it lets go of what it keeps between pages. */
+export const IDLE_CLEANUP_MS = 8000;
+
+export function createIdleCleanup(clean: () => Promise<void>, idleMs = IDLE_CLEANUP_MS, timers: CleanupTimers = browserTimers): IdleCleanup {
+  let busy = 0;
+  let stopped = false;
+  let timer: unknown = null;
+  let cleaning: Promise<void> | null = null;
+  // Whether anything ran since the last cleaning: an idle document is cleaned once, not every time.
+  let dirty = false;
+
+  const cancelTimer = () => {
+    if (timer !== null) timers.clear(timer);
+    timer = null;
+  };
+
+  const arm = () => {
+    cancelTimer();
+    if (stopped || busy > 0 || !dirty) return;
+    timer = timers.set(() => {
+      timer = null;
+      if (stopped || busy > 0) return;
+      dirty = false;
+      // A failed cleaning leaves the document as it was; the next idle spell tries again.
+      cleaning = clean()
+        .catch(() => {
+          dirty = true;
+        })
+        .finally(() => {
+          cleaning = null;
+        });
+    }, idleMs);
+  };
+
+  return {
+    async run<T>(work: () => Promise<T>): Promise<T> {
+      busy++;
+      dirty = true;
+      cancelTimer();
+      try {
+        while (cleaning) await cleaning;
+        return await work();
+      } finally {
+        busy--;
+        arm();
+      }
+    },
+    stop() {
+      stopped = true;
+      cancelTimer();
+    },
+    get busy() {
+      return busy;
+    },
+  };
+}
