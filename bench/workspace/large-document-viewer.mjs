@@ -119,7 +119,9 @@ async function measureScroll(session) {
      const stopped = performance.now();
      const seconds = (stopped - started) / 1000;
      const drawnWhileScrolling = window.__drawn.size;
-     // The page in view once the scroll stopped.
+     // The page in view once the scroll stopped: the indicator follows the scroll a frame later.
+     await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+     await new Promise((r) => setTimeout(r, 50));
      const label = "Page " + document.querySelector(".viewer-toolbar__pages").textContent.split(" / ")[0].trim();
      let inView = null;
      while (performance.now() - stopped < 10000) {
