@@ -13,15 +13,15 @@ class Cancelled extends Error {
   }
 }
 
-/**
- * Runs `lay` once the page is loaded, unless cancelled first. The promise settles when the
- * layer is laid, and rejects with an "AbortError" once cancelled.
- */
 /** Runs a piece of the document's work when the document is ready for it. */
 export type WorkGate = <T>(work: () => Promise<T>) => Promise<T>;
 
 const ungated: WorkGate = (work) => work();
 
+/**
+ * Runs `lay` once the page is loaded, unless cancelled first. The promise settles when the
+ * layer is laid, and rejects with an "AbortError" once cancelled.
+ */
 function layerTask(
   doc: PDFDocumentProxy,
   index: number,
