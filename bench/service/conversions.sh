@@ -16,9 +16,8 @@ for tool in curl python3 soffice ocrmypdf pdftoppm img2pdf pdfinfo pdftotext; do
 done
 big="$root/../shared/corpus/tracemonkey_500pages.pdf"
 [ -f "$big" ] || { echo "the corpus file $big is missing"; exit 1; }
-binary="$root/build/quillet-service"
-[ -x "$binary" ] || binary="$root/build-service/quillet-service"
-[ -x "$binary" ] || { echo "build the service first (cmake --build build --target quillet-service)"; exit 1; }
+. "$root/bench/service/lib/bench-service.sh"
+bench_service_binary "$root"
 
 work="$(mktemp -d)"
 service_pid=""
@@ -55,16 +54,7 @@ scan_pages="$(pdfinfo "$work/scan.pdf" | awk '/^Pages:/ {print $2}')"
 echo "  .docx of $docx_pages pages; scan of $scan_pages pages (200 dpi, grey, no text)"
 
 # ---- service -----------------------------------------------------------------------------------
-port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
-export QUILLET_DATA_DIR="$work/data" QUILLET_LISTEN_PORT="$port" QUILLET_LISTEN_HOST=127.0.0.1
-export QUILLET_PASSWORD_HASHING=minimum
-base="http://127.0.0.1:$port"
-echo "bench-password-1" | "$binary" user add bench@example.com >/dev/null
-"$binary" >"$work/service.out" 2>"$work/service.err" &
-service_pid=$!
-for _ in $(seq 100); do curl -fs "$base/static/site.css" -o /dev/null && break; sleep 0.1; done
-token="$(curl -fs -H 'Content-Type: application/json' -d '{"email":"bench@example.com","password":"bench-password-1"}' \
-  "$base/api/auth/desktop/login" | python3 -c 'import json,sys; print(json.load(sys.stdin)["token"])')"
+bench_service_start "$work"
 auth=(-H "Authorization: Bearer $token")
 
 now() { date +%s.%N; }

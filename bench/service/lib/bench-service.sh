@@ -1,0 +1,26 @@
+# Sourced by the service benchmarks: finds the built service, and starts it on a free loopback
+# port over a fresh data folder with one signed-in desktop user.
+#   bench_service_binary ROOT          sets `binary`, or exits saying how to build it
+#   bench_service_start WORK           sets `base`, `service_pid` and `token`; the caller's EXIT
+#                                      trap stops the service (kill "$service_pid") and removes WORK
+
+bench_service_binary() {
+  binary="$1/build/quillet-service"
+  [ -x "$binary" ] || binary="$1/build-service/quillet-service"
+  [ -x "$binary" ] || { echo "build the service first (cmake --build build --target quillet-service)"; exit 1; }
+}
+
+bench_service_start() {
+  local work="$1" port
+  port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
+  export QUILLET_DATA_DIR="$work/data" QUILLET_LISTEN_PORT="$port" QUILLET_LISTEN_HOST=127.0.0.1
+  # Quick password hashing: these benchmarks time conversions, not sign-in.
+  export QUILLET_PASSWORD_HASHING=minimum
+  base="http://127.0.0.1:$port"
+  echo "bench-password-1" | "$binary" user add bench@example.com >/dev/null
+  "$binary" >"$work/service.out" 2>"$work/service.err" &
+  service_pid=$!
+  for _ in $(seq 100); do curl -fs "$base/static/site.css" -o /dev/null && break; sleep 0.1; done
+  token="$(curl -fs -H 'Content-Type: application/json' -d '{"email":"bench@example.com","password":"bench-password-1"}' \
+    "$base/api/auth/desktop/login" | python3 -c 'import json,sys; print(json.load(sys.stdin)["token"])')"
+}
