@@ -19,13 +19,7 @@ big="$root/../shared/corpus/tracemonkey_500pages.pdf"
 . "$root/bench/service/lib/bench-service.sh"
 bench_service_binary "$root"
 
-work="$(mktemp -d)"
-service_pid=""
-cleanup() {
-  [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+bench_work_folder
 
 # ---- inputs ------------------------------------------------------------------------------------
 echo "making the inputs…"

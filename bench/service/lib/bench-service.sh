@@ -1,13 +1,20 @@
 # Sourced by the service benchmarks: finds the built service, and starts it on a free loopback
 # port over a fresh data folder with one signed-in desktop user.
 #   bench_service_binary ROOT          sets `binary`, or exits saying how to build it
-#   bench_service_start WORK           sets `base`, `service_pid` and `token`; the caller's EXIT
-#                                      trap stops the service (kill "$service_pid") and removes WORK
+#   bench_work_folder                  sets `work`, a fresh folder that goes, with the service,
+#                                      when the script exits
+#   bench_service_start WORK           sets `base`, `service_pid` and `token`
 
 bench_service_binary() {
   binary="$1/build/quillet-service"
   [ -x "$binary" ] || binary="$1/build-service/quillet-service"
   [ -x "$binary" ] || { echo "build the service first (cmake --build build --target quillet-service)"; exit 1; }
+}
+
+bench_work_folder() {
+  work="$(mktemp -d)"
+  service_pid=""
+  trap 'if [ -n "$service_pid" ]; then kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null; fi; rm -rf "$work"' EXIT
 }
 
 bench_service_start() {
