@@ -3,8 +3,9 @@
 #  - Office → PDF of a 20-page .docx (made here by LibreOffice) through the service's call, against
 #    `soffice --convert-to pdf` with the same arguments the service uses (a fresh profile each run);
 #  - OCR of a 10-page scan (pages of text rendered to pictures here) as a queued job (create, poll
-#    every 200 ms, download), against `ocrmypdf` with the service's arguments;
-#  - 4 jobs of each submitted at once, against 4 direct runs started at once;
+#    every 800 ms as the app does, download), against `ocrmypdf` with the service's arguments;
+#  - 4 jobs of each submitted at once, against 4 direct runs all at once and as many at a time as
+#    the service runs at once (one per core);
 #  - Ask on the 500-page corpus file with the default answerer.
 # Prints medians, the service's overhead in per cent, and the machine's load.
 # Usage: bench/service/conversions.sh [runs, default 3]
@@ -63,24 +64,30 @@ service_office() {
   [ "$status" = 200 ] || { echo "office-to-pdf answered $status: $(head -c 300 "$out")" >&2; return 1; }
 }
 
-# One OCR job: create, poll, download; checks the words became text.
+# OCR jobs: create them all, poll them together every 800 ms as the app does, download each
+# result as its job finishes. One poller for all: a poller per job would take CPU from the
+# converters on a small machine.
 service_ocr() {
-  local out="$1"
-  local id status
-  # Polled with curl alone: a Python start per poll would take CPU from the converters.
-  local answer
-  answer="$(curl -fs "${auth[@]}" -F "file=@$work/scan.pdf;type=application/pdf" "$base/api/convert/jobs/ocr-pdf")"
-  [[ "$answer" =~ \"jobId\":\"([A-Za-z0-9_-]+)\" ]] || { echo "no job: $answer" >&2; return 1; }
-  id="${BASH_REMATCH[1]}"
-  while :; do
-    status="$(curl -fs "${auth[@]}" "$base/api/convert/jobs/$id")"
-    case "$status" in
-      *'"finished"'*) break ;;
-      *'"failed"'*) echo "the OCR job failed: $status" >&2; return 1 ;;
-    esac
-    sleep 0.2
+  local ids=() out=() answer id status i pending
+  for i in "$@"; do
+    answer="$(curl -fs "${auth[@]}" -F "file=@$work/scan.pdf;type=application/pdf" "$base/api/convert/jobs/ocr-pdf")"
+    [[ "$answer" =~ \"jobId\":\"([A-Za-z0-9_-]+)\" ]] || { echo "no job: $answer" >&2; return 1; }
+    ids+=("${BASH_REMATCH[1]}"); out+=("$i")
   done
-  curl -fs "${auth[@]}" -o "$out" "$base/api/convert/jobs/$id/result"
+  pending=${#ids[@]}
+  while [ "$pending" -gt 0 ]; do
+    sleep 0.8
+    for i in "${!ids[@]}"; do
+      [ -n "${ids[$i]}" ] || continue
+      status="$(curl -fs "${auth[@]}" "$base/api/convert/jobs/${ids[$i]}")"
+      case "$status" in
+        *'"finished"'*)
+          curl -fs "${auth[@]}" -o "${out[$i]}" "$base/api/convert/jobs/${ids[$i]}/result"
+          ids[$i]=""; pending=$((pending - 1)) ;;
+        *'"failed"'*) echo "an OCR job failed: $status" >&2; return 1 ;;
+      esac
+    done
+  done
 }
 
 # The results are checked after the timing.
@@ -126,8 +133,7 @@ t1="$(now)"
 pids=(); for i in 1 2 3 4; do direct_office "$work/d4-office-$i" & pids+=($!); done
 for p in "${pids[@]}"; do wait "$p"; done
 t2="$(now)"
-pids=(); for i in 1 2 3 4; do service_ocr "$work/s4-ocr-$i.pdf" & pids+=($!); done
-for p in "${pids[@]}"; do wait "$p"; done
+service_ocr "$work"/s4-ocr-{1,2,3,4}.pdf
 t3="$(now)"
 pids=(); for i in 1 2 3 4; do direct_ocr "$work/d4-ocr-$i.pdf" & pids+=($!); done
 for p in "${pids[@]}"; do wait "$p"; done
