@@ -14,44 +14,32 @@ export interface IdleCleanup {
   readonly busy: number;
 }
 
-export interface CleanupTimers {
-  set(callback: () => void, ms: number): unknown;
-  clear(handle: unknown): void;
-}
-
-const browserTimers: CleanupTimers = {
-  set: (callback, ms) => setTimeout(callback, ms),
-  clear: (handle) => clearTimeout(handle as ReturnType<typeof setTimeout>),
-};
-
 /** How long a document stays idle before it lets go of what it keeps between pages. */
 export const IDLE_CLEANUP_MS = 8000;
 
-export function createIdleCleanup(clean: () => Promise<void>, idleMs = IDLE_CLEANUP_MS, timers: CleanupTimers = browserTimers): IdleCleanup {
+export function createIdleCleanup(clean: () => Promise<void>, idleMs = IDLE_CLEANUP_MS): IdleCleanup {
   let busy = 0;
   let stopped = false;
-  let timer: unknown = null;
+  let timer: ReturnType<typeof setTimeout> | null = null;
   let cleaning: Promise<void> | null = null;
   // Whether anything ran since the last cleaning: an idle document is cleaned once, not every time.
   let dirty = false;
 
   const cancelTimer = () => {
-    if (timer !== null) timers.clear(timer);
+    if (timer !== null) clearTimeout(timer);
     timer = null;
   };
 
   const arm = () => {
     cancelTimer();
     if (stopped || busy > 0 || !dirty) return;
-    timer = timers.set(() => {
+    timer = setTimeout(() => {
       timer = null;
       if (stopped || busy > 0) return;
       dirty = false;
-      // A failed cleaning leaves the document as it was; the next idle spell tries again.
+      // A failed cleaning leaves the document as it was; the next work makes it due again.
       cleaning = clean()
-        .catch(() => {
-          dirty = true;
-        })
+        .catch(() => undefined)
         .finally(() => {
           cleaning = null;
         });
