@@ -12,14 +12,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 runs="${1:-3}"
-for tool in curl python3 soffice ocrmypdf pdftoppm img2pdf pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (scripts/install-deps.sh --with-bench)"; exit 1; }
-done
-big="$root/../shared/corpus/tracemonkey_500pages.pdf"
-[ -f "$big" ] || { echo "the corpus file $big is missing"; exit 1; }
 . "$root/bench/service/lib/bench-service.sh"
+bench_needs curl python3 soffice ocrmypdf pdftoppm img2pdf pdfinfo pdftotext
+bench_corpus_file "$root" tracemonkey_500pages.pdf
+big="$corpus_file"
 bench_service_binary "$root"
-
 bench_work_folder
 
 # ---- inputs ------------------------------------------------------------------------------------

@@ -6,14 +6,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 runs="${1:-3}"
-for tool in curl python3 mutool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (scripts/install-deps.sh --with-bench)"; exit 1; }
-done
-pdf="$root/../shared/corpus/tracemonkey_500pages.pdf"
-[ -f "$pdf" ] || { echo "the corpus file $pdf is missing"; exit 1; }
 . "$root/bench/service/lib/bench-service.sh"
+bench_needs curl python3 mutool
+bench_corpus_file "$root" tracemonkey_500pages.pdf
+pdf="$corpus_file"
 bench_service_binary "$root"
-
 bench_work_folder
 
 bench_service_start "$work"

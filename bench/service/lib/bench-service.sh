@@ -1,9 +1,23 @@
-# Sourced by the service benchmarks: finds the built service, and starts it on a free loopback
-# port over a fresh data folder with one signed-in desktop user.
+# Sourced by the service benchmarks: checks their tools and inputs, finds the built service, and
+# starts it on a free loopback port over a fresh data folder with one signed-in desktop user.
+#   bench_needs TOOL...                exits naming the first tool that is not installed
+#   bench_corpus_file ROOT NAME        sets `corpus_file`, or exits when the shared corpus lacks it
 #   bench_service_binary ROOT          sets `binary`, or exits saying how to build it
 #   bench_work_folder                  sets `work`, a fresh folder that goes, with the service,
 #                                      when the script exits
 #   bench_service_start WORK           sets `base`, `service_pid` and `token`
+
+bench_needs() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (scripts/install-deps.sh --with-bench)"; exit 1; }
+  done
+}
+
+bench_corpus_file() {
+  corpus_file="$1/../shared/corpus/$2"
+  [ -f "$corpus_file" ] || { echo "the corpus file $corpus_file is missing"; exit 1; }
+}
 
 bench_service_binary() {
   binary="$1/build/quillet-service"
