@@ -36,6 +36,9 @@ const x11 = (...args) => execFileSync("xdotool", args, { env: app.home.env, time
 // one elsewhere, away from where the drag starts.
 async function stopDragSource() {
   if (!dragSource || dragSource.exitCode !== null || dragSource.signalCode !== null) return;
+  // A drag still running (a refused drop slides back for a while) ends first: a source gone
+  // mid-drag can leave the web view waiting on that drag when the next one comes.
+  if (sourceLines.includes("begin")) await sourceSaid("end", 10000);
   const exited = new Promise((resolve) => dragSource.once("exit", resolve));
   dragSource.kill();
   await exited;
@@ -52,31 +55,102 @@ async function dragSourceWindow() {
   }
 }
 
+// What the stand-in file manager has said on stdout so far ("ready", "begin", "end").
+let sourceLines = [];
+
+async function sourceSaid(line, timeout) {
+  for (const deadline = Date.now() + timeout; !sourceLines.includes(line); ) {
+    if (Date.now() > deadline) return false;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return true;
+}
+
+// Presses on the stand-in file manager and moves past GTK's drag threshold. Synthetic input
+// can reach a window a moment before it takes part in a drag; a press that started nothing
+// is let go and made once more, so that the test is about the app's side of the drop.
+async function startDrag() {
+  for (let attempt = 1; ; attempt++) {
+    x11("mousemove", "--sync", "100", "100");
+    x11("mousedown", "1");
+    for (const [x, y] of [[110, 110], [130, 130]]) {
+      x11("mousemove", "--sync", String(x), String(y));
+      await new Promise((r) => setTimeout(r, 150));
+    }
+    if (await sourceSaid("begin", 3000)) return;
+    x11("mouseup", "1");
+    if (attempt === 2) throw new Error(`the stand-in file manager started no drag (it said: ${sourceLines.join(", ")})`);
+  }
+}
+
 // Drags the files from the stand-in file manager (top left corner) along `route`, then lets go.
-async function dragFiles(files, route) {
+// A drop only happens once the app has answered the drag's positions; a busy machine can take
+// longer than the moves themselves, so a route ending over the app waits until the app has
+// reported the last position before letting go, as a user's hand naturally would.
+async function dragFiles(files, route, { endsOverApp = true } = {}) {
   await stopDragSource();
   await app.session.execute(`
     window.__drops = [];
-    const listeners = window.__quilletHost.listeners;
-    if (!listeners.has("drag-drop")) listeners.set("drag-drop", new Set());
-    listeners.get("drag-drop").add((event) => window.__drops.push(event));
+    if (!window.__dropsHeard) {
+      window.__dropsHeard = true;
+      const listeners = window.__quilletHost.listeners;
+      if (!listeners.has("drag-drop")) listeners.set("drag-drop", new Set());
+      listeners.get("drag-drop").add((event) => window.__drops.push(event));
+    }
   `);
   // Through the shell, so that names that are not UTF-8 (Buffers) keep their bytes.
   const words = files.map(shellBytes).join(" ");
+  sourceLines = [];
   dragSource = spawn("/bin/sh", ["-c", `exec "$0" ${words}`, path.join(buildDir, "drag_source")], {
     env: app.home.env,
-    stdio: "ignore",
+    stdio: ["ignore", "pipe", "ignore"],
   });
+  dragSource.stdout.setEncoding("utf8");
+  let partial = "";
+  dragSource.stdout.on("data", (chunk) => {
+    const lines = (partial + chunk).split("\n");
+    partial = lines.pop();
+    sourceLines.push(...lines);
+  });
+  if (!(await sourceSaid("ready", 10000))) throw new Error("the stand-in file manager never drew its window");
   const source = await dragSourceWindow();
   x11("windowmove", "--sync", source, "0", "0");
   x11("windowactivate", "--sync", source);
-  x11("mousemove", "--sync", "100", "100");
-  x11("mousedown", "1");
-  for (const [x, y] of [[110, 110], [130, 130], ...route]) {
+  await startDrag();
+  for (const [x, y] of route) {
     x11("mousemove", "--sync", String(x), String(y));
     await new Promise((r) => setTimeout(r, 150));
   }
+  if (endsOverApp) await pointerReportedAt(route.at(-1));
   x11("mouseup", "1");
+}
+
+// GTK's drag source sends the next position only once the app has answered the last one, and
+// only when the pointer moves again: a slow answer would leave the drag parked short of the
+// end of the route. The pointer is nudged by a pixel, as a hand would, until the app has
+// reported it there.
+async function pointerReportedAt([x, y]) {
+  const near = `Math.abs(e.position.x - ${x}) <= 2 && Math.abs(e.position.y - ${y}) <= 2`;
+  const reported = `return window.__drops.some((e) => (e.type === 'enter' || e.type === 'over') && ${near})`;
+  for (let nudge = 0, deadline = Date.now() + 20000; !(await app.session.execute(reported)); nudge++) {
+    if (Date.now() > deadline) {
+      const events = await app.session.execute("return window.__drops.map((e) => e.type + ' ' + e.position.x + ',' + e.position.y)");
+      throw new Error(`the app never reported the pointer at ${x},${y}; it reported [${events.join("; ")}] and the source said [${sourceLines.join(", ")}]`);
+    }
+    await new Promise((r) => setTimeout(r, 300));
+    x11("mousemove", "--sync", String(x + (nudge % 2 ? 0 : 1)), String(y));
+  }
+}
+
+// Waits for the app to report a drag event of `type`; a failure names every event it did
+// report and what the stand-in file manager said, which tells a lost drop from a lost drag.
+async function waitForDragEvent(type) {
+  try {
+    await app.session.waitFor(`return window.__drops.some((e) => e.type === '${type}')`);
+  } catch {
+    const types = await app.session.execute("return window.__drops.map((e) => e.type)");
+    throw new Error(`no "${type}" came; the app reported [${types.join(", ")}] and the source said [${sourceLines.join(", ")}]`);
+  }
 }
 
 test("dropped files arrive as paths with the drop position, after enter and over", needsCorpus, async () => {
@@ -86,7 +160,7 @@ test("dropped files arrive as paths with the drop position, after enter and over
   copyFileSync(path.join(corpusDir, "tracemonkey.pdf"), second);
   await dragFiles([first, second], [[300, 250], [600, 400], [800, 500], [810, 505]]);
 
-  await app.session.waitFor("return window.__drops.some((e) => e.type === 'drop')");
+  await waitForDragEvent("drop");
   const events = await app.session.execute("return window.__drops");
   const types = events.map((e) => e.type);
   assert.equal(types[0], "enter");
@@ -103,8 +177,8 @@ test("dropped files arrive as paths with the drop position, after enter and over
 test("files dragged over the window and taken away again end with a leave", async () => {
   const file = path.join(app.home.work, "Dropped Report.PDF");
   // Into the window, then back onto the source window, where the drop happens.
-  await dragFiles([file], [[400, 300], [600, 400], [300, 250], [120, 120], [100, 100]]);
-  await app.session.waitFor("return window.__drops.some((e) => e.type === 'leave')");
+  await dragFiles([file], [[400, 300], [600, 400], [300, 250], [120, 120], [100, 100]], { endsOverApp: false });
+  await waitForDragEvent("leave");
   await new Promise((r) => setTimeout(r, 300));
   const types = (await app.session.execute("return window.__drops")).map((e) => e.type);
   assert.equal(types[0], "enter");
@@ -119,7 +193,7 @@ test("a dropped file whose name is not UTF-8 arrives as a path the host reads ba
   // The last drag ended where the next begins; a move there would wait for motion forever.
   x11("mousemove", "--sync", "500", "500");
   await dragFiles([latin1], [[400, 300], [600, 400], [610, 405]]);
-  await app.session.waitFor("return window.__drops.some((e) => e.type === 'drop')");
+  await waitForDragEvent("drop");
   const [dropped] = (await app.session.execute("return window.__drops")).at(-1).paths;
   const read = await app.session.executeAsync(
     `const [path, done] = arguments;

@@ -1,6 +1,10 @@
 /* A stand-in for a file manager in tests: a window whose whole area drags the files named
-   on the command line, as a text/uri-list.  cc drag_source.c $(pkg-config --cflags --libs gtk+-3.0) */
+   on the command line, as a text/uri-list.  It tells the test on stdout when its window is
+   first drawn ("ready") and how each drag goes ("begin", "end"), so that a test can tell a
+   press that never started a drag from a drop the app missed.
+   cc drag_source.c $(pkg-config --cflags --libs gtk+-3.0) */
 #include <gtk/gtk.h>
+#include <stdio.h>
 
 static gchar **uris;
 
@@ -8,6 +12,21 @@ static void on_drag_data_get(GtkWidget *widget, GdkDragContext *context, GtkSele
                              guint time, gpointer user_data) {
     gtk_selection_data_set_uris(data, uris);
 }
+
+static void say(const char *line) {
+    printf("%s\n", line);
+    fflush(stdout);
+}
+
+static gboolean on_first_draw(GtkWidget *widget, cairo_t *cr, gpointer user_data) {
+    say("ready");
+    g_signal_handlers_disconnect_by_func(widget, on_first_draw, user_data);
+    return FALSE;
+}
+
+static void on_drag_begin(GtkWidget *widget, GdkDragContext *context, gpointer user_data) { say("begin"); }
+
+static void on_drag_end(GtkWidget *widget, GdkDragContext *context, gpointer user_data) { say("end"); }
 
 int main(int argc, char **argv) {
     gtk_init(&argc, &argv);
@@ -22,6 +41,9 @@ int main(int argc, char **argv) {
     static const GtkTargetEntry target = {"text/uri-list", 0, 0};
     gtk_drag_source_set(area, GDK_BUTTON1_MASK, &target, 1, GDK_ACTION_COPY);
     g_signal_connect(area, "drag-data-get", G_CALLBACK(on_drag_data_get), NULL);
+    g_signal_connect(area, "drag-begin", G_CALLBACK(on_drag_begin), NULL);
+    g_signal_connect(area, "drag-end", G_CALLBACK(on_drag_end), NULL);
+    g_signal_connect(window, "draw", G_CALLBACK(on_first_draw), NULL);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
     gtk_widget_show_all(window);
     gtk_main();
