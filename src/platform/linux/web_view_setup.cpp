@@ -1,6 +1,7 @@
 #include "web_view_setup.h"
 
 #include "product_info.h"
+#include "protocol/gpu_compositing.h"
 #include "protocol/host_script.h"
 #include "protocol/origin_rules.h"
 
@@ -33,6 +34,12 @@ WebKitSettings* app_settings() {
     webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
     webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
     webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
+    const char* override_value = g_getenv("QUILLET_GPU_COMPOSITING");
+    const auto compositing = choose_compositing(
+        has_gpu_render_node("/dev/dri"), override_value ? std::optional<std::string_view>(override_value) : std::nullopt);
+    if (compositing == Compositing::Cpu) {
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     return settings;
 }
 
