@@ -11,6 +11,7 @@ import { launchApp, makeHome } from "./lib/app.mjs";
 import { buttonWithText, click } from "./lib/elements.mjs";
 import { parsePgm } from "./lib/page-pixels.mjs";
 import { halfInkPdf } from "./lib/tiny-pdf.mjs";
+import { confirmPrintDialog, printToFile } from "./lib/print-dialog.mjs";
 
 const status = `return document.querySelector(".print-status")?.textContent ?? null`;
 
@@ -46,39 +47,10 @@ describe("printing", () => {
   const xdotool = async (...args) =>
     (await promisify(execFile)("xdotool", args, { env: app.home.env, timeout: 20000 })).stdout;
 
-  /** Answers the print dialog with Return (or the Print button's Alt+P) until it goes. */
-  async function confirmPrintDialog() {
-    const dialog = (await xdotool("search", "--sync", "--onlyvisible", "--name", "^Print$")).trim().split("\n")[0];
-    for (let tries = 0; tries < 10; tries++) {
-      await xdotool("windowactivate", "--sync", dialog).catch(() => undefined);
-      // The Print button turns sensitive once the printer list has been filled.
-      await new Promise((r) => setTimeout(r, 700));
-      await xdotool("key", tries % 2 === 0 ? "Return" : "alt+p").catch(() => undefined);
-      await new Promise((r) => setTimeout(r, 700));
-      const visible = await xdotool("search", "--onlyvisible", "--name", "^Print$").catch(() => "");
-      if (visible.trim() === "") return;
-    }
-    throw new Error("the print dialog did not take Return");
-  }
-
   before(async () => {
     const home = makeHome();
     output = path.join(home.work, "printed.pdf");
-    const settings = path.join(home.home, "print-settings.ini");
-    writeFileSync(
-      settings,
-      [
-        "[Print Settings]",
-        "printer=Print to File",
-        `output-uri=file://${output}`,
-        "output-file-format=pdf",
-        "paper-format=iso_a4",
-        "paper-width=210",
-        "paper-height=297",
-        "",
-      ].join("\n"),
-    );
-    home.env.QUILLET_TEST_PRINT_SETTINGS = settings;
+    printToFile(home, output);
     // Letter upright, A4 on its side, and a small page.
     const document = path.join(home.work, "Three sizes.pdf");
     writeFileSync(document, halfInkPdf([[612, 792], [842, 595], [300, 400]]));
@@ -90,7 +62,7 @@ describe("printing", () => {
   test("three pages go to a PDF file through the dialog: upright or turned with their page, filled to fit, drawn", async () => {
     await click(app.session, await buttonWithText(app.session, ".viewer-toolbar", "Print…"));
     await app.session.waitFor(`const s = document.querySelector(".print-status"); return s && s.textContent.includes("Choosing") ? true : null`);
-    await confirmPrintDialog();
+    await confirmPrintDialog(app.home.env);
     const done = await app.session.waitFor(
       `const t = document.querySelector(".print-status")?.textContent ?? ""; return t.startsWith("Sent") || t.startsWith("Could") ? t : null`,
       { timeout: 60000 },
