@@ -5,7 +5,7 @@
 // and the peak memory of the app and of its web process meanwhile.
 //
 //   bench/workspace/run-print.sh [--runs N] [--file NAME]
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -90,10 +90,11 @@ function pdftocairoOnce() {
   const folder = mkdtempSync(path.join(os.tmpdir(), "quillet-print-bench-"));
   try {
     const start = performance.now();
-    const report = execFileSync("/usr/bin/time", ["-f", "%M", "pdftocairo", "-pdf", path.join(corpusDir, name), path.join(folder, "out.pdf")], {
+    const run = spawnSync("/usr/bin/time", ["-f", "%M", "pdftocairo", "-pdf", path.join(corpusDir, name), path.join(folder, "out.pdf")], {
       stdio: ["ignore", "ignore", "pipe"],
-    }).toString();
-    return { time: performance.now() - start, peak: Number(report.trim().split("\n").at(-1)) * 1024 };
+    });
+    if (run.status !== 0) throw new Error(`pdftocairo failed: ${run.stderr}`);
+    return { time: performance.now() - start, peak: Number(run.stderr.toString().trim().split("\n").at(-1)) * 1024 };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
