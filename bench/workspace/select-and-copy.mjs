@@ -3,8 +3,8 @@
 //   lay:    page 1 of tracemonkey.pdf opened → its text layer laid: time, and the longest
 //           main-thread stall seen meanwhile (gaps between animation frames)
 //   select: every text run of page 1 selected at once: time of the selection itself
-//   copy:   the selection copied (the web view's copy command): time of the copy itself,
-//           and the longest stall around select and copy together
+//   copy:   the selection copied with Ctrl+C (a real key press): time from the key sent to the
+//           page's copy event, and the longest stall after the selection and after the copy
 // The target is no task over 50 ms.
 //
 //   bench/workspace/run-select-and-copy.sh [--runs N]
@@ -13,6 +13,7 @@
 import { copyFileSync } from "node:fs";
 import path from "node:path";
 import { corpusDir, launchApp, makeHome } from "../../tests/app/lib/app.mjs";
+import { keysToApp } from "../../tests/app/lib/keyboard.mjs";
 
 const runsArg = process.argv.indexOf("--runs");
 const runs = runsArg > 0 ? Math.max(1, Number(process.argv[runsArg + 1]) || 1) : 3;
@@ -43,6 +44,9 @@ async function once() {
       { timeout: 30000 },
     );
     const layStall = await session.execute(`return window.__stall.max`);
+    // The window has the keyboard before the watch starts: taking it repaints the whole window.
+    await keysToApp(app);
+    await new Promise((r) => setTimeout(r, 300));
     await session.execute(STALL_WATCH);
     await new Promise((r) => setTimeout(r, 300));
     const result = await session.execute(`
@@ -54,9 +58,16 @@ async function once() {
       getSelection().addRange(range);
       const text = getSelection().toString();
       const t1 = performance.now();
-      const copied = document.execCommand("copy");
-      const t2 = performance.now();
-      return { selectMs: t1 - t0, copyMs: t2 - t1, chars: text.length, copied };`);
+      window.__copied = null;
+      document.addEventListener("copy", () => { window.__copied = performance.now(); }, { once: true });
+      return { selectMs: t1 - t0, chars: text.length, keyAt: performance.now() };`);
+    await new Promise((r) => setTimeout(r, 300));
+    result.selectStall = await session.execute(`const s = window.__stall.max; window.__stall.max = 0; return s`);
+    // The user's copy: Ctrl+C on the keyboard, which WebKit runs as a trusted copy command.
+    await keysToApp(app, { key: "ctrl+c" });
+    const copiedAt = await session.waitFor(`return window.__copied`, { timeout: 10000 }).catch(() => null);
+    result.copied = copiedAt !== null;
+    result.copyMs = copiedAt === null ? NaN : copiedAt - result.keyAt;
     await new Promise((r) => setTimeout(r, 500));
     const copyStall = await session.execute(`window.__stall.on = false; return window.__stall.max`);
     return { layMs, layStall, ...result, copyStall };
@@ -72,5 +83,5 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 console.log(`select and copy page 1 of tracemonkey.pdf (${rows[0].chars} characters), median of ${runs}:`);
 console.log(`  lay text layer: ${ms(median("layMs"))}, longest stall meanwhile ${ms(median("layStall"))}`);
 console.log(`  select all:     ${ms(median("selectMs"))}`);
-console.log(`  copy:           ${ms(median("copyMs"))} (copied: ${rows.every((row) => row.copied)})`);
-console.log(`  longest stall around select and copy: ${ms(median("copyStall"))} (target: no task over 50 ms)`);
+console.log(`  copy:           ${ms(median("copyMs"))} from Ctrl+C sent to the copy done (copied every time: ${rows.every((row) => row.copied)})`);
+console.log(`  longest stall: after selecting ${ms(median("selectStall"))}, after copying ${ms(median("copyStall"))} (target: no task over 50 ms)`);
