@@ -15,7 +15,7 @@ import { copyFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { secondLaunch } from "../../tests/app/lib/app.mjs";
-import { allowScriptsFor, corpusDir, inPage, mb, median, ms, printTable, timeCommand, webProcessMemory, withApp } from "../engine/lib/app-bench.mjs";
+import { allowScriptsFor, corpusDir, inPage, mb, median, ms, paintingMode, printTable, timeCommand, webProcessMemory, withApp } from "../engine/lib/app-bench.mjs";
 
 const runsArg = process.argv.indexOf("--runs");
 const runs = runsArg > 0 ? Math.max(1, Number(process.argv[runsArg + 1]) || 3) : 3;
@@ -266,7 +266,7 @@ const results = await withApp(async ({ session, home }) => {
 });
 
 const { open, engine, reference, scroll, find, memory, organise } = results;
-const mode = process.env.WEBKIT_DISABLE_COMPOSITING_MODE === "1" ? "compositing off" : "default compositing";
+const mode = paintingMode();
 console.log(`Large documents in the real app (${mode}; medians of ${runs} after one warm-up; load average ${results.loadAverage.toFixed(1)} of ${os.cpus().length} cores)`);
 const rows = [];
 for (const name of [SMALL, LARGE]) {

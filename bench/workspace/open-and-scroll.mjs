@@ -17,6 +17,7 @@ import { copyFileSync, readFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { corpusDir, launchApp, makeHome } from "../../tests/app/lib/app.mjs";
+import { paintingMode } from "../engine/lib/app-bench.mjs";
 
 const runsArg = process.argv.indexOf("--runs");
 const runs = runsArg > 0 ? Math.max(1, Number(process.argv[runsArg + 1]) || 1) : 3;
@@ -195,7 +196,7 @@ for (let run = 0; run < runs; run++) {
   }
 }
 
-const mode = process.env.WEBKIT_DISABLE_COMPOSITING_MODE === "1" ? "compositing off" : "default rendering";
+const mode = paintingMode();
 console.log(`Workspace in the real app (${mode}; ${runs} run${runs === 1 ? "" : "s"}; medians; load average ${os.loadavg()[0].toFixed(1)})`);
 console.log(`  start → home painted:                 ${fmt(median(starts.map((s) => s.ms)))}${starts[0].fromPaintTiming ? "" : " (no paint timing: measured when first seen)"}`);
 for (const [name, values] of Object.entries(opens)) {

@@ -127,3 +127,20 @@ export function printTable(header, rows) {
   console.log(line(header.map(() => "---")));
   for (const row of rows) console.log(line(row));
 }
+
+/**
+ * How the app's web view paints in this run, for the figures' heading: WebKit's own switch
+ * wins, then the app's override, then the app's choice by whether the machine has a GPU.
+ */
+export function paintingMode() {
+  if (process.env.WEBKIT_DISABLE_COMPOSITING_MODE === "1") return "compositing off (WEBKIT_DISABLE_COMPOSITING_MODE)";
+  const override = process.env.QUILLET_GPU_COMPOSITING;
+  if (override === "on" || override === "off") return `GPU compositing ${override} (QUILLET_GPU_COMPOSITING)`;
+  let gpu = false;
+  try {
+    gpu = readdirSync("/dev/dri").some((name) => name.startsWith("renderD"));
+  } catch {
+    // no /dev/dri: no GPU
+  }
+  return gpu ? "GPU compositing (a GPU render node is present)" : "painted on the CPU (no GPU render node)";
+}
