@@ -56,11 +56,10 @@ async function once() {
       range.selectNodeContents(layer);
       getSelection().removeAllRanges();
       getSelection().addRange(range);
-      const text = getSelection().toString();
       const t1 = performance.now();
       window.__copied = null;
       document.addEventListener("copy", () => { window.__copied = performance.now(); }, { once: true });
-      return { selectMs: t1 - t0, chars: text.length, keyAt: performance.now() };`);
+      return { selectMs: t1 - t0, keyAt: performance.now() };`);
     await new Promise((r) => setTimeout(r, 300));
     result.selectStall = await session.execute(`const s = window.__stall.max; window.__stall.max = 0; return s`);
     // The user's copy: Ctrl+C on the keyboard, which WebKit runs as a trusted copy command.
@@ -70,6 +69,9 @@ async function once() {
     result.copyMs = copiedAt === null ? NaN : copiedAt - result.keyAt;
     await new Promise((r) => setTimeout(r, 500));
     const copyStall = await session.execute(`window.__stall.on = false; return window.__stall.max`);
+    // Counted once the watch is over: reading the selection's text is work a user's selection
+    // never does, and it alone took about 40 ms here.
+    result.chars = await session.execute(`return getSelection().toString().length`);
     return { layMs, layStall, ...result, copyStall };
   } finally {
     await app.quit();
