@@ -14,6 +14,7 @@ import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { makePhotos } from "./photos.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, "../..");
@@ -58,27 +59,6 @@ async function bundle() {
   return path.join(work, "engine", "engine.mjs");
 }
 
-async function photos(count) {
-  const require = createRequire(path.join(ui, "package.json"));
-  const canvasModule = await import(pathToFileURL(require.resolve("@napi-rs/canvas")).href);
-  const { createCanvas } = canvasModule.default ?? canvasModule;
-  const files = [];
-  for (let i = 0; i < count; i++) {
-    const canvas = createCanvas(4000, 3000);
-    const context = canvas.getContext("2d");
-    const gradient = context.createLinearGradient(0, 0, 4000, 3000);
-    gradient.addColorStop(0, `hsl(${(i * 37) % 360}, 60%, 70%)`);
-    gradient.addColorStop(1, "#f4f1ea");
-    context.fillStyle = gradient;
-    context.fillRect(0, 0, 4000, 3000);
-    context.fillStyle = "#222";
-    for (let line = 0; line < 60; line++) context.fillRect(300, 200 + line * 44, 2800 + ((line * 97) % 600), 14);
-    const file = path.join(work, `photo-${i}.jpg`);
-    writeFileSync(file, await canvas.encode("jpeg", 88));
-    files.push(file);
-  }
-  return files;
-}
 
 const rows = [];
 function row(task, side, result, outFile) {
@@ -109,7 +89,7 @@ for (const name of documents) {
   }
 }
 
-const pictures = await photos(quick ? 8 : 40);
+const pictures = await makePhotos(quick ? 8 : 40, work);
 const ourImages = path.join(work, "ours-images.pdf");
 const oursImages = row(`images to PDF, ${pictures.length} photos`, "ours", timed(process.execPath, [child, engine, "images", ourImages, ...pictures]), ourImages);
 if (has("img2pdf")) {
