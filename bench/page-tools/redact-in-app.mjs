@@ -14,7 +14,7 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { waitForViewerPage } from "../../tests/app/lib/documents.mjs";
-import { allowScriptsFor, corpusDir, inPage, mb, ms, printTable, webProcessMemory, withApp } from "../engine/lib/app-bench.mjs";
+import { allowScriptsFor, corpusDir, inPage, mb, ms, printTable, watchWebProcessPeak, withApp } from "../engine/lib/app-bench.mjs";
 
 const FILE = "tracemonkey_500pages.pdf";
 const count = Number(process.argv[2] ?? 50);
@@ -25,15 +25,7 @@ const app = await withApp(
   async ({ session }) => {
     await allowScriptsFor(session, 900);
     await waitForViewerPage(session, 1, { timeout: 120000 });
-    const before = webProcessMemory(session).rss;
-    let peak = before;
-    const sampler = setInterval(() => {
-      try {
-        peak = Math.max(peak, webProcessMemory(session).rss);
-      } catch {
-        // a web process went away between listing and reading it
-      }
-    }, 50);
+    const stop = watchWebProcessPeak(session);
     try {
       const result = await inPage(
         session,
@@ -46,9 +38,9 @@ const app = await withApp(
         PAGES,
         BOX,
       );
-      return { ...result, before, peak };
+      return { ...result, ...stop() };
     } finally {
-      clearInterval(sampler);
+      stop();
     }
   },
   {

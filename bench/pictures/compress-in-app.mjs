@@ -9,7 +9,7 @@ import { copyFileSync, mkdtempSync, rmSync, statSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { waitForViewerPage } from "../../tests/app/lib/documents.mjs";
-import { allowScriptsFor, corpusDir, mb, printTable, webProcessMemory, withApp } from "../engine/lib/app-bench.mjs";
+import { allowScriptsFor, corpusDir, mb, printTable, watchWebProcessPeak, withApp } from "../engine/lib/app-bench.mjs";
 
 const files = process.argv.flatMap((arg, i) => (process.argv[i - 1] === "--file" ? [arg] : []));
 const FILES = files.length > 0 ? files : ["tracemonkey.pdf", "tracemonkey_500pages.pdf"];
@@ -27,15 +27,7 @@ async function compressOnce(name, level) {
       await session.execute(`[...document.querySelectorAll(".tool-rail__tool")].find((b) => b.textContent.includes("Compress PDF")).click()`);
       await session.waitFor(`return [...document.querySelectorAll(".tk-segmented__item")].some((b) => b.textContent === ${JSON.stringify(level)})`);
       await session.execute(`[...document.querySelectorAll(".tk-segmented__item")].find((b) => b.textContent === ${JSON.stringify(level)}).click()`);
-      const memoryBefore = webProcessMemory(session).rss;
-      let peak = memoryBefore;
-      const sampler = setInterval(() => {
-        try {
-          peak = Math.max(peak, webProcessMemory(session).rss);
-        } catch {
-          // between two states
-        }
-      }, 100);
+      const stop = watchWebProcessPeak(session);
       const start = performance.now();
       await session.execute(`[...document.querySelectorAll(".pt-dock button.tk-primary")].find((b) => b.textContent.includes("Compress")).click()`);
       const after = await session.waitFor(
@@ -43,8 +35,7 @@ async function compressOnce(name, level) {
         { timeout: 900000, interval: 100 },
       );
       const seconds = (performance.now() - start) / 1000;
-      clearInterval(sampler);
-      peak = Math.max(peak, webProcessMemory(session).rss);
+      const { before: memoryBefore, peak } = stop();
       return { seconds, before: before.size, after: after.size, memoryBefore, peak };
     },
     {

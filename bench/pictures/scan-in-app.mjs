@@ -10,7 +10,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { keysToDialog } from "../../tests/app/lib/keyboard.mjs";
-import { allowScriptsFor, mb, median, ms, printTable, webProcessMemory, withApp } from "../engine/lib/app-bench.mjs";
+import { allowScriptsFor, mb, median, ms, printTable, watchWebProcessPeak, withApp } from "../engine/lib/app-bench.mjs";
 import { makePhotos } from "./photos.mjs";
 
 const runsArg = process.argv.indexOf("--runs");
@@ -31,23 +31,14 @@ async function scanOnce() {
     await session.waitFor(clickText("button", "Add photographed pages"));
     await keysToDialog(app, "Open", [{ key: "ctrl+l" }, { type: photo }, { key: "Return" }]);
     await session.waitFor(`return document.body.textContent.includes("1 page added")`, { timeout: 30000 });
-    const before = webProcessMemory(session).rss;
-    let peak = before;
-    const sampler = setInterval(() => {
-      try {
-        peak = Math.max(peak, webProcessMemory(session).rss);
-      } catch {
-        // between two states
-      }
-    }, 100);
+    const stop = watchWebProcessPeak(session);
     const start = await session.execute(`window.__scanStart = performance.now(); ${clickText("button.tk-primary", "Make PDF")}`);
     if (!start) throw new Error("no Make PDF button");
     const took = await session.waitFor(
       `const d = window.__quilletTest.engine.store().documents.find((doc) => doc.name === "scan.pdf"); return d ? performance.now() - window.__scanStart : null`,
       { timeout: 120000, interval: 50 },
     );
-    clearInterval(sampler);
-    return { took, before, peak };
+    return { took, ...stop() };
   });
 }
 

@@ -144,3 +144,26 @@ export function paintingMode() {
   }
   return gpu ? "GPU compositing (a GPU render node is present)" : "painted on the CPU (no GPU render node)";
 }
+
+/**
+ * Samples the web processes' resident memory every `intervalMs` from now on; `stop()` ends
+ * the sampling and gives `{ before, peak }` in bytes.
+ */
+export function watchWebProcessPeak(session, intervalMs = 50) {
+  const before = webProcessMemory(session).rss;
+  let peak = before;
+  const sample = () => {
+    try {
+      peak = Math.max(peak, webProcessMemory(session).rss);
+    } catch {
+      // a web process went away between listing and reading it
+    }
+  };
+  // Never what keeps the benchmark's process alive after a failure.
+  const timer = setInterval(sample, intervalMs).unref();
+  return () => {
+    clearInterval(timer);
+    sample();
+    return { before, peak };
+  };
+}
