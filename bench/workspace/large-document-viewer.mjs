@@ -6,7 +6,8 @@
 //   scroll: the 2000 pages top to bottom at 60 pages a second: main-thread stalls over 50 ms,
 //           pages drawn on the way, and how long after the scroll stops the page in view is drawn;
 //   find:   "the" typed in the find bar → first highlight, the count over time; Enter → stalls;
-//   memory: web-process memory after scrolling the whole document twice, above that after opening;
+//   memory: web-process memory after scrolling the whole document twice, above that after opening,
+//           and after the find (which keeps every page's text and match) above that;
 //   organise: the grid appears, and the thumbnails of the tiles in view.
 //
 //   bench/workspace/run-large.sh [--runs N]     (starts Xvfb and openbox when there is no display)
@@ -257,12 +258,15 @@ const results = await withApp(async ({ session, home }) => {
   await new Promise((r) => setTimeout(r, 1000));
   const memoryOpened = webProcessMemory(session);
   const scroll = await measureScroll(session);
-  const find = await measureFind(session);
   await scrollWhole(session);
   await scrollWhole(session);
   const memoryScrolled = webProcessMemory(session);
+  // Find keeps the text of every page and every match: measured apart from scrolling.
+  const find = await measureFind(session);
+  const memoryFound = webProcessMemory(session);
   const organise = await measureOrganise(session);
-  return { open, engine, reference, loadAverage, scroll, find, memory: { opened: memoryOpened.rss, scrolled: memoryScrolled.rss }, organise };
+  const memory = { opened: memoryOpened.rss, scrolled: memoryScrolled.rss, found: memoryFound.rss };
+  return { open, engine, reference, loadAverage, scroll, find, memory, organise };
 });
 
 const { open, engine, reference, scroll, find, memory, organise } = results;
@@ -285,6 +289,7 @@ if (scroll) {
   rows.push([`find "the": first highlight`, find.first === null ? "none" : ms(find.first), `count: ${find.counts.map((c) => `${c.text}@${c.at}`).join(", ")}; stalls > 50 ms while searching: ${find.typingStalls.over50} (longest ${ms(find.typingStalls.longest)})`]);
   rows.push([`find: Enter ×5`, `${find.enterStalls.over50} stalls > 50 ms (longest ${ms(find.enterStalls.longest)})`, `then at ${find.after}`]);
   rows.push(["web-process memory, after opening → after scrolling all twice", `${mb(memory.opened)} → ${mb(memory.scrolled)}`, `+${mb(memory.scrolled - memory.opened)}`]);
+  rows.push(["web-process memory after finding \"the\" in every page", mb(memory.found), `+${mb(memory.found - memory.scrolled)} for the find`]);
   rows.push(["organise: grid shown / thumbnails of the tiles in view", `${ms(organise.gridAt)} / ${organise.thumbsAt === null ? "not within 60 s" : ms(organise.thumbsAt)}`, `${organise.mountedTiles} tiles mounted`]);
 }
 printTable(["measure", "figure", "beside it"], rows);
