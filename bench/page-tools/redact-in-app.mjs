@@ -26,8 +26,10 @@ const app = await withApp(
     await allowScriptsFor(session, 900);
     await waitForViewerPage(session, 1, { timeout: 120000 });
     const stop = watchWebProcessPeak(session);
+    let result;
+    let memory;
     try {
-      const result = await inPage(
+      result = await inPage(
         session,
         `const [pages, box] = args;
          const id = engine.store().activeId;
@@ -38,10 +40,10 @@ const app = await withApp(
         PAGES,
         BOX,
       );
-      return { ...result, ...stop() };
     } finally {
-      stop();
+      memory = stop();
     }
+    return { ...result, ...memory };
   },
   {
     prepare: async (home) => {

@@ -16,14 +16,14 @@ const FILES = files.length > 0 ? files : ["tracemonkey.pdf", "tracemonkey_500pag
 const LEVELS = ["Light", "Strong", "Keep text"];
 
 const sizeMb = (bytes) => `${(bytes / (1024 * 1024)).toFixed(2)} MB`;
-const store = `return window.__quilletTest.engine.store().documents[0]`;
+const firstDocument = `window.__quilletTest.engine.store().documents[0]`;
 
 async function compressOnce(name, level) {
   return withApp(
     async ({ session }) => {
       await allowScriptsFor(session, 900);
       await waitForViewerPage(session, 1, { timeout: 120000 });
-      const before = await session.execute(store);
+      const before = await session.execute(`return ${firstDocument}`);
       await session.execute(`[...document.querySelectorAll(".tool-rail__tool")].find((b) => b.textContent.includes("Compress PDF")).click()`);
       await session.waitFor(`return [...document.querySelectorAll(".tk-segmented__item")].some((b) => b.textContent === ${JSON.stringify(level)})`);
       await session.execute(`[...document.querySelectorAll(".tk-segmented__item")].find((b) => b.textContent === ${JSON.stringify(level)}).click()`);
@@ -31,7 +31,7 @@ async function compressOnce(name, level) {
       const start = performance.now();
       await session.execute(`[...document.querySelectorAll(".pt-dock button.tk-primary")].find((b) => b.textContent.includes("Compress")).click()`);
       const after = await session.waitFor(
-        `const d = window.__quilletTest.engine.store().documents[0]; return d.rev !== ${before.rev} ? d : null`,
+        `const d = ${firstDocument}; return d.rev !== ${before.rev} ? d : null`,
         { timeout: 900000, interval: 100 },
       );
       const seconds = (performance.now() - start) / 1000;

@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { buttonWithText, click } from "../../tests/app/lib/elements.mjs";
 import { confirmPrintDialog, printToFile } from "../../tests/app/lib/print-dialog.mjs";
-import { allowScriptsFor, appPid, corpusDir, mb, median, ms, printTable, webProcessMemory, withApp } from "../engine/lib/app-bench.mjs";
+import { allowScriptsFor, appPid, corpusDir, mb, median, ms, printTable, watchPeak, watchWebProcessPeak, withApp } from "../engine/lib/app-bench.mjs";
 
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -23,35 +23,15 @@ const name = option("--file", "tracemonkey_500pages.pdf");
 const rssOf = (pid) => Number(/^VmRSS:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]) * 1024;
 const pagesOf = (file) => Number(/^Pages:\s+(\d+)/m.exec(execFileSync("pdfinfo", [file]).toString())[1]);
 
-/** Samples the app's and its web process's resident memory every 100 ms until stopped. */
-function watchMemory(session) {
-  const app = appPid(session);
-  const peak = { app: 0, web: 0 };
-  const sample = () => {
-    try {
-      peak.app = Math.max(peak.app, rssOf(app));
-      peak.web = Math.max(peak.web, webProcessMemory(session).rss);
-    } catch {
-      // a process between two states; the next sample counts
-    }
-  };
-  sample();
-  const timer = setInterval(sample, 100);
-  return () => {
-    clearInterval(timer);
-    sample();
-    return peak;
-  };
-}
-
 async function printOnce() {
   let output;
   return withApp(
     async ({ session, home }) => {
       await allowScriptsFor(session, 600);
       await session.waitFor(`return document.querySelector('.page-viewer canvas[aria-label="Page 1"]')?.width > 0`, { timeout: 60000 });
-      const before = { app: rssOf(appPid(session)), web: webProcessMemory(session).rss };
-      const stop = watchMemory(session);
+      const appProcess = appPid(session);
+      const appMemory = watchPeak(() => rssOf(appProcess), 100);
+      const webMemory = watchWebProcessPeak(session, 100);
       await click(session, await buttonWithText(session, ".viewer-toolbar", "Print…"));
       await session.waitFor(`const s = document.querySelector(".print-status"); return s && s.textContent.includes("Choosing") ? true : null`);
       await confirmPrintDialog(home.env);
@@ -70,7 +50,10 @@ async function printOnce() {
         await new Promise((r) => setTimeout(r, 100));
       }
       const written = performance.now() - start;
-      const peak = stop();
+      const { before: appBefore, peak: appPeak } = appMemory();
+      const { before: webBefore, peak: webPeak } = webMemory();
+      const before = { app: appBefore, web: webBefore };
+      const peak = { app: appPeak, web: webPeak };
       return { outcome, sent, written, before, peak, pages: pagesOf(output), bytes: statSync(output).size };
     },
     {

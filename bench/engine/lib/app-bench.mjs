@@ -146,17 +146,18 @@ export function paintingMode() {
 }
 
 /**
- * Samples the web processes' resident memory every `intervalMs` from now on; `stop()` ends
- * the sampling and gives `{ before, peak }` in bytes.
+ * Samples `read()` (a number, such as a process's resident memory) every `intervalMs` from now
+ * on; `stop()` ends the sampling and gives `{ before, peak }`. A failed reading is skipped: a
+ * process may be between two states.
  */
-export function watchWebProcessPeak(session, intervalMs = 50) {
-  const before = webProcessMemory(session).rss;
+export function watchPeak(read, intervalMs = 50) {
+  const before = read();
   let peak = before;
   const sample = () => {
     try {
-      peak = Math.max(peak, webProcessMemory(session).rss);
+      peak = Math.max(peak, read());
     } catch {
-      // a web process went away between listing and reading it
+      // the next sample counts
     }
   };
   // Never what keeps the benchmark's process alive after a failure.
@@ -166,4 +167,9 @@ export function watchWebProcessPeak(session, intervalMs = 50) {
     sample();
     return { before, peak };
   };
+}
+
+/** The web processes' resident memory in bytes, sampled as `watchPeak` does. */
+export function watchWebProcessPeak(session, intervalMs = 50) {
+  return watchPeak(() => webProcessMemory(session).rss, intervalMs);
 }
