@@ -85,6 +85,10 @@ void JobQueue::stop() {
 
 void JobQueue::enqueue(const store::JobRecord& job) {
   store_.add(job);
+  {
+    std::lock_guard lock(mutex_);
+    ++enqueued_;
+  }
   wake_.notify_all();
 }
 
@@ -109,6 +113,13 @@ void JobQueue::discard(const std::string& id) {
 
 void JobQueue::work() {
   while (!stopping_) {
+    // Read before looking at the table: a job queued after the look changes it, so the
+    // wait below cannot miss it.
+    uint64_t enqueued_before = 0;
+    {
+      std::lock_guard lock(mutex_);
+      enqueued_before = enqueued_;
+    }
     std::optional<store::JobRecord> job;
     try {
       job = store_.claim_next();
@@ -117,7 +128,8 @@ void JobQueue::work() {
     }
     if (!job) {
       std::unique_lock lock(mutex_);
-      wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_.load(); });
+      wake_.wait_for(lock, settings_.idle_recheck,
+                     [&] { return stopping_.load() || enqueued_ != enqueued_before; });
       continue;
     }
     run_job(*job);

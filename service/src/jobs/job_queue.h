@@ -25,6 +25,9 @@ struct QueueSettings {
   std::string layout_program;  // see ConverterSettings
   int64_t retention_seconds = 3600;
   int64_t idempotency_seconds = 24 * 3600;
+  // An idle worker also looks at the table this often, for jobs queued by another process
+  // (a restart's recovery); jobs queued here wake it at once.
+  std::chrono::milliseconds idle_recheck{1000};
 };
 
 class JobQueue {
@@ -72,6 +75,7 @@ private:
   std::condition_variable wake_;      // workers: a job was queued, or stop
   std::condition_variable job_ended_; // waiters of the synchronous calls
   std::atomic<bool> stopping_{false};
+  uint64_t enqueued_ = 0;  // guarded by mutex_; tells a waking worker that a job came
   std::mutex key_mutex_;
 };
 
