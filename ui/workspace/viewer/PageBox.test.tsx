@@ -130,4 +130,42 @@ describe("page box", () => {
     const style = (view.container.firstElementChild as HTMLElement).style;
     expect([style.top, style.width, style.height]).toEqual(["100px", "400px", "520px"]);
   });
+
+  it("lays the page's text and links only once its picture is shown, so pages flown past read nothing", async () => {
+    const s = setup();
+    const laid: string[] = [];
+    const task = () => ({ done: Promise.resolve(), cancel: () => undefined });
+    const reading = {
+      textLayer: (index: number) => (laid.push(`text ${index}`), task()),
+      linkLayer: (index: number) => (laid.push(`links ${index}`), task()),
+      outline: async () => [],
+    };
+    const readable = (index: number) => (
+      <PageBox
+        renderer={{ ...s.renderer, reading }}
+        pictures={s.pictures}
+        scheduler={s.scheduler}
+        index={index}
+        top={0}
+        width={400}
+        height={520}
+        drawWidth={400}
+        priority={0}
+        delayMs={0}
+        overlay={null}
+        links={{ goToPage: () => undefined, openWeb: () => undefined }}
+      />
+    );
+    const flownPast = render(readable(2));
+    await act(async () => undefined);
+    expect(flownPast.container.querySelector(".textLayer")).toBeNull();
+    flownPast.unmount();
+    expect(laid).toEqual([]);
+
+    const stays = render(readable(4));
+    await act(async () => s.asked[1]!.resolve(drawnPage()));
+    await act(async () => new Promise((r) => setTimeout(r, 0)));
+    expect(stays.container.querySelector(".textLayer")).not.toBeNull();
+    expect(laid.sort()).toEqual(["links 4", "text 4"]);
+  });
 });

@@ -36,6 +36,10 @@ export interface PageBoxProps {
 export const PageBox = memo(function PageBox({ renderer, pictures, scheduler, index, top, width, height, drawWidth, priority, delayMs, overlay, links = null, scale = 1 }: PageBoxProps) {
   const state = usePagePicture({ renderer, pictures, scheduler, kind: "page", index, width: drawWidth, priority, delayMs });
   const picture = state.kind === "failed" ? null : state.picture;
+  // Text and links only for a page that stayed long enough to be drawn: reading a page's text
+  // makes the worker parse its fonts and keep what it parsed, which pages only flown past
+  // should not cost, in memory or in time taken from the page in view.
+  const readable = picture !== null || state.kind === "failed";
 
   return (
     <div className="page-box" data-page={index} style={{ top, width, height, marginLeft: -width / 2 }}>
@@ -47,7 +51,7 @@ export const PageBox = memo(function PageBox({ renderer, pictures, scheduler, in
         </div>
       )}
       {state.kind === "failed" && <div className="page-box__status page-box__status--failed">{pageFailedText(index)}</div>}
-      {links && renderer.reading && <ReadingLayers reading={renderer.reading} index={index} scale={scale} links={links} delayMs={delayMs} />}
+      {links && renderer.reading && readable && <ReadingLayers reading={renderer.reading} index={index} scale={scale} links={links} delayMs={delayMs} />}
       {overlay != null && <div className="page-box__overlay">{overlay}</div>}
     </div>
   );
