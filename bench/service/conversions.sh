@@ -109,43 +109,62 @@ direct_ocr() {
   ocrmypdf --skip-text --jobs 1 --output-type pdf --optimize 0 -l eng --quiet "$work/scan.pdf" "$out"
 }
 
-office_service=() office_direct=() ocr_service=() ocr_direct=()
-for run in $(seq "$runs"); do
-  echo "run $run of $runs…"
-  t0="$(now)"; service_office "$work/s-office-$run.pdf"; t1="$(now)"
-  direct_office "$work/d-office-$run"; t2="$(now)"
-  service_ocr "$work/s-ocr-$run.pdf"; t3="$(now)"
-  direct_ocr "$work/d-ocr-$run.pdf"; t4="$(now)"
-  office_service+=("$(elapsed "$t0" "$t1")"); office_direct+=("$(elapsed "$t1" "$t2")")
-  ocr_service+=("$(elapsed "$t2" "$t3")"); ocr_direct+=("$(elapsed "$t3" "$t4")")
-  check_office "$work/s-office-$run.pdf"; check_ocr "$work/s-ocr-$run.pdf"; check_ocr "$work/d-ocr-$run.pdf"
-done
+# Prints the seconds a command takes.
+time_of() {
+  local t0 t1
+  t0="$(now)"; "$@" >/dev/null; t1="$(now)"
+  elapsed "$t0" "$t1"
+}
 
 workers="$(nproc)"
-echo "4 at once…"
-t0="$(now)"
-pids=(); for i in 1 2 3 4; do service_office "$work/s4-office-$i.pdf" & pids+=($!); done
-for p in "${pids[@]}"; do wait "$p"; done
-t1="$(now)"
-pids=(); for i in 1 2 3 4; do direct_office "$work/d4-office-$i" & pids+=($!); done
-for p in "${pids[@]}"; do wait "$p"; done
-t2="$(now)"
-service_ocr "$work"/s4-ocr-{1,2,3,4}.pdf
-t3="$(now)"
-pids=(); for i in 1 2 3 4; do direct_ocr "$work/d4-ocr-$i.pdf" & pids+=($!); done
-for p in "${pids[@]}"; do wait "$p"; done
-t4="$(now)"
-# The service runs as many jobs at once as the machine has cores; the same limit by hand:
 export -f direct_ocr direct_office
 export work docx
-seq 4 | xargs -P "$workers" -I{} bash -c 'direct_office "$work/dl-office-{}"'
-t5="$(now)"
-seq 4 | xargs -P "$workers" -I{} bash -c 'direct_ocr "$work/dl-ocr-{}.pdf"'
-t6="$(now)"
-four_office_service="$(elapsed "$t0" "$t1")" four_office_direct="$(elapsed "$t1" "$t2")"
-four_ocr_service="$(elapsed "$t2" "$t3")" four_ocr_direct="$(elapsed "$t3" "$t4")"
-four_office_limited="$(elapsed "$t4" "$t5")" four_ocr_limited="$(elapsed "$t5" "$t6")"
-for i in 1 2 3 4; do check_office "$work/s4-office-$i.pdf"; check_ocr "$work/s4-ocr-$i.pdf"; done
+four_service_office() {
+  local i pids=()
+  for i in 1 2 3 4; do service_office "$work/s4-office-$1-$i.pdf" & pids+=($!); done
+  for i in "${pids[@]}"; do wait "$i"; done
+}
+four_service_ocr() { service_ocr "$work"/s4-ocr-"$1"-{1,2,3,4}.pdf; }
+# Four direct runs, $2 at a time: all at once, or as many at once as the service runs.
+four_direct_office() { seq 4 | xargs -P "$2" -I{} bash -c "direct_office \"\$work/d4-office-$1-$2-{}\""; }
+four_direct_ocr() { seq 4 | xargs -P "$2" -I{} bash -c "direct_ocr \"\$work/d4-ocr-$1-$2-{}.pdf\""; }
+
+# Each run changes which goes first, so that neither side always meets a cold cache or a
+# machine still busy with the other.
+office_service=() office_direct=() ocr_service=() ocr_direct=()
+four_office_service=() four_office_direct=() four_office_limited=()
+four_ocr_service=() four_ocr_direct=() four_ocr_limited=()
+for run in $(seq "$runs"); do
+  echo "run $run of $runs…"
+  if [ $((run % 2)) = 1 ]; then
+    office_service+=("$(time_of service_office "$work/s-office-$run.pdf")")
+    office_direct+=("$(time_of direct_office "$work/d-office-$run")")
+    ocr_service+=("$(time_of service_ocr "$work/s-ocr-$run.pdf")")
+    ocr_direct+=("$(time_of direct_ocr "$work/d-ocr-$run.pdf")")
+  else
+    office_direct+=("$(time_of direct_office "$work/d-office-$run")")
+    office_service+=("$(time_of service_office "$work/s-office-$run.pdf")")
+    ocr_direct+=("$(time_of direct_ocr "$work/d-ocr-$run.pdf")")
+    ocr_service+=("$(time_of service_ocr "$work/s-ocr-$run.pdf")")
+  fi
+  check_office "$work/s-office-$run.pdf"; check_ocr "$work/s-ocr-$run.pdf"; check_ocr "$work/d-ocr-$run.pdf"
+
+  echo "  4 at once…"
+  for turn in 0 1 2; do
+    case $(((turn + run) % 3)) in
+      0) four_office_service+=("$(time_of four_service_office "$run")")
+         four_ocr_service+=("$(time_of four_service_ocr "$run")") ;;
+      1) four_office_direct+=("$(time_of four_direct_office "$run" 4)")
+         four_ocr_direct+=("$(time_of four_direct_ocr "$run" 4)") ;;
+      2) four_office_limited+=("$(time_of four_direct_office "$run" "$workers")")
+         four_ocr_limited+=("$(time_of four_direct_ocr "$run" "$workers")") ;;
+    esac
+  done
+  for i in 1 2 3 4; do check_office "$work/s4-office-$run-$i.pdf"; check_ocr "$work/s4-ocr-$run-$i.pdf"; done
+  echo "  seconds: Office ${office_service[-1]} / ${office_direct[-1]}, OCR ${ocr_service[-1]} / ${ocr_direct[-1]};" \
+    "4 Office ${four_office_service[-1]} / ${four_office_direct[-1]} / ${four_office_limited[-1]}," \
+    "4 OCR ${four_ocr_service[-1]} / ${four_ocr_direct[-1]} / ${four_ocr_limited[-1]} (service / direct all at once / $workers at a time)"
+done
 
 echo "Ask on the 500-page file…"
 ask_times=()
@@ -156,19 +175,22 @@ for run in $(seq "$runs"); do
   t1="$(now)"
   ask_times+=("$(elapsed "$t0" "$t1")")
 done
-found="$(python3 -c 'import json,sys; a=json.load(open(sys.argv[1])); print(a["found"], len(a["answer"]))' "$work/answer.json")"
+answered="$(python3 -c 'import json,sys; a=json.load(open(sys.argv[1])); n=len(a["answer"]); print(f"found, a {n}-character answer" if a["found"] else "not found")' "$work/answer.json")"
 
 overhead() { python3 -c "print(f'{($1 / $2 - 1) * 100:+.1f} %')"; }
-os="$(median "${office_service[@]}")" od="$(median "${office_direct[@]}")"
-ss="$(median "${ocr_service[@]}")" sd="$(median "${ocr_direct[@]}")"
+row() { # label, service times, direct times
+  local s d
+  s="$(median $2)" d="$(median $3)"
+  echo "| $1 | $s s | $d s | $(overhead "$s" "$d") |"
+}
 echo
 echo "Conversions on the service against the converters run directly (medians of $runs; load average $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores; the service runs $workers jobs at once)"
 echo "| measure | service | direct | overhead |"
 echo "| --- | --- | --- | --- |"
-echo "| Office → PDF, $docx_pages-page .docx | $os s | $od s | $(overhead "$os" "$od") |"
-echo "| OCR, $scan_pages-page scan | $ss s | $sd s | $(overhead "$ss" "$sd") |"
-echo "| 4 Office → PDF at once (all done); direct: all 4 at once | $four_office_service s | $four_office_direct s | $(overhead "$four_office_service" "$four_office_direct") |"
-echo "| the same; direct: $workers at a time, as the service runs them | $four_office_service s | $four_office_limited s | $(overhead "$four_office_service" "$four_office_limited") |"
-echo "| 4 OCR at once (all done); direct: all 4 at once | $four_ocr_service s | $four_ocr_direct s | $(overhead "$four_ocr_service" "$four_ocr_direct") |"
-echo "| the same; direct: $workers at a time, as the service runs them | $four_ocr_service s | $four_ocr_limited s | $(overhead "$four_ocr_service" "$four_ocr_limited") |"
-echo "| Ask, tracemonkey_500pages.pdf (upload, text, answer) | $(median "${ask_times[@]}") s | — | found, answer length: $found |"
+row "Office → PDF, $docx_pages-page .docx" "${office_service[*]}" "${office_direct[*]}"
+row "OCR, $scan_pages-page scan" "${ocr_service[*]}" "${ocr_direct[*]}"
+row "4 Office → PDF at once (all done); direct: all 4 at once" "${four_office_service[*]}" "${four_office_direct[*]}"
+row "the same; direct: $workers at a time, as the service runs them" "${four_office_service[*]}" "${four_office_limited[*]}"
+row "4 OCR at once (all done); direct: all 4 at once" "${four_ocr_service[*]}" "${four_ocr_direct[*]}"
+row "the same; direct: $workers at a time, as the service runs them" "${four_ocr_service[*]}" "${four_ocr_limited[*]}"
+echo "| Ask, $(basename "$big") (upload, text, answer) | $(median "${ask_times[@]}") s | — | $answered |"
