@@ -20,6 +20,11 @@ export interface PageRenderer {
   draw(index: number, width: number, signal?: AbortSignal): Promise<DrawnPage>;
   /** The text, links and outline for reading; absent in renderers that only draw. */
   readonly reading?: PageReading;
+  /**
+   * The pages are being moved through (scrolled): the document's idle clean-up waits. Letting go
+   * of the document's fonts makes the view lay out and paint again, a stall a moving view shows.
+   */
+  inUse?(): void;
   destroy(): void;
 }
 

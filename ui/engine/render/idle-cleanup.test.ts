@@ -88,6 +88,24 @@ describe("cleaning an idle document", () => {
     expect(clean).toHaveBeenCalledTimes(2);
   });
 
+  it("waits a full idle spell again each time the document is still in use, then cleans", async () => {
+    const clean = vi.fn(async () => undefined);
+    const idle = createIdleCleanup(clean, IDLE);
+    await idle.run(async () => "drawn");
+    // Scrolling past pages that are not drawn: no work, but the view is moving.
+    for (let frame = 0; frame < 5; frame++) {
+      await vi.advanceTimersByTimeAsync(IDLE - 10);
+      idle.postpone();
+    }
+    expect(clean).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(IDLE);
+    expect(clean).toHaveBeenCalledTimes(1);
+    // Once cleaned, moving on without work makes nothing due.
+    idle.postpone();
+    await vi.advanceTimersByTimeAsync(5 * IDLE);
+    expect(clean).toHaveBeenCalledTimes(1);
+  });
+
   it("does not clean after it is stopped", async () => {
     const clean = vi.fn(async () => undefined);
     const idle = createIdleCleanup(clean, IDLE);

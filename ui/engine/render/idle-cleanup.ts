@@ -8,6 +8,8 @@
 export interface IdleCleanup {
   /** Runs `work` as the document's work: after any cleaning under way, and holding off the next. */
   run<T>(work: () => Promise<T>): Promise<T>;
+  /** The document is still in use though no work runs: a due cleaning waits a full idle spell again. */
+  postpone(): void;
   /** No cleaning after this (the document is being closed). */
   stop(): void;
   /** Work running now. */
@@ -58,6 +60,9 @@ export function createIdleCleanup(clean: () => Promise<void>, idleMs = IDLE_CLEA
         busy--;
         arm();
       }
+    },
+    postpone() {
+      if (timer !== null) arm();
     },
     stop() {
       stopped = true;

@@ -145,6 +145,10 @@ class LoadedPageRenderer implements PageRenderer {
     }
   }
 
+  inUse(): void {
+    this.idle.postpone();
+  }
+
   destroy(): void {
     if (this.destroyed) return;
     this.destroyed = true;

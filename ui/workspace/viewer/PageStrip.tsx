@@ -64,6 +64,7 @@ export const PageStrip = memo(function PageStrip({ doc, current, onPick }: PageS
   // The strip scrolls inside the rail: "near" is measured against the strip's own visible part.
   const near = useNearPages(scroller, layout.boxes, rev, STRIP_NEAR_MARGIN, () => {
     scrolled.current = true;
+    renderer.inUse?.();
   });
   const element = scroller.current;
   return (

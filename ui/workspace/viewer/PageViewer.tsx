@@ -186,6 +186,7 @@ export const PageViewer = memo(function PageViewer({ doc, zoom, scrollToPage, on
   const scrolled = useRef(false);
   const near = useNearPages(scroller, doc.isXfa ? NO_BOXES : layout.boxes, rev, NEAR_MARGIN, (scrollTop) => {
     scrolled.current = true;
+    renderer.inUse?.();
     const page = nearestPage(tracking.current.tops, scrollTop);
     if (page !== -1 && page !== tracking.current.last) {
       tracking.current.last = page;
