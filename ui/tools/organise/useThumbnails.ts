@@ -1,14 +1,17 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { PageRenderer } from "../../engine";
-import { drawThumbnails } from "./thumbnailLoop";
+import { drawThumbnails, preferHeld, type HeldThumbnail } from "./thumbnailLoop";
 
 /**
  * Thumbnails by page index for one revision of the document, drawn for the pages whose tiles
  * are mounted (near the view), one after another in the order given. A new revision starts over
  * with an empty map; when other tiles come into view the loop for the old ones stops at its next
- * step and the pages still missing are drawn instead.
+ * step and the pages still missing are drawn instead. A page already drawn for the screen is
+ * made from that picture instead of being drawn again.
  */
-export function useThumbnails(renderer: PageRenderer, rev: number, wanted: readonly number[]): ReadonlyMap<number, string> {
+export function useThumbnails(renderer: PageRenderer, rev: number, wanted: readonly number[], held: HeldThumbnail = () => undefined): ReadonlyMap<number, string> {
+  const heldRef = useRef(held);
+  heldRef.current = held;
   const [drawn, setDrawn] = useState<{ rev: number; images: ReadonlyMap<number, string> }>({ rev, images: new Map() });
   const images = drawn.rev === rev ? drawn.images : EMPTY;
   const missing = wanted.filter((page) => !images.has(page));
@@ -23,7 +26,7 @@ export function useThumbnails(renderer: PageRenderer, rev: number, wanted: reado
     let stopped = false;
     const pages = missing;
     void drawThumbnails(
-      { render: (k, width) => renderer.render(pages[k]!, width) },
+      { render: (k, width) => preferHeld((page, w) => renderer.render(page, w), (page) => heldRef.current(page))(pages[k]!, width) },
       pages.length,
       (k, image) =>
         setDrawn((current) => {
