@@ -6,30 +6,20 @@
 
 #include "core/clock.h"
 #include "jobs/job_queue.h"
-#include "store/job_store.h"
-#include "store/migrations.h"
-#include "support/documents.h"
-#include "support/service_fixture.h"
+#include "support/conversion_fixture.h"
 
 namespace quillet::testing {
 namespace {
 
 TEST(JobQueue, AnIdleWorkerStartsAQueuedJobAtOnce) {
-  TempDir dir;
-  store::Db db(dir.path() + "/q.db");
-  store::apply_migrations(db);
-  {
-    auto lock = db.lock();
-    db.exec("INSERT INTO users (id, email, password_hash, created_at) VALUES (1, 'a@example.com', 'x', 0)");
-  }
-  store::JobStore store(db);
+  JobTable table;
   SystemClock clock;
   jobs::QueueSettings settings;
-  settings.data_dir = dir.path() + "/data";
+  settings.data_dir = table.dir.path() + "/data";
   settings.workers = 1;
   // So long that a worker which slept through the wake-up would miss the wait below.
   settings.idle_recheck = std::chrono::hours(1);
-  jobs::JobQueue queue(store, clock, settings);
+  jobs::JobQueue queue(table.jobs, clock, settings);
   queue.start();
   // Let the worker find the table empty and go to sleep first.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -5,6 +5,7 @@
 #include "store/job_store.h"
 #include "store/migrations.h"
 #include "support/child_service.h"
+#include "support/conversion_fixture.h"
 #include "support/documents.h"
 #include "support/service_fixture.h"
 
@@ -14,14 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(JobRestart, InterruptedJobsRunOnceMoreThenFail) {
-  TempDir dir;
-  store::Db db(dir.path() + "/q.db");
-  store::apply_migrations(db);
-  {
-    auto lock = db.lock();
-    db.exec("INSERT INTO users (id, email, password_hash, created_at) VALUES (1, 'a@example.com', 'x', 0)");
-  }
-  store::JobStore jobs(db);
+  JobTable table;
+  auto& db = table.db;
+  auto& jobs = table.jobs;
   struct Case {
     const char* id;
     const char* status;

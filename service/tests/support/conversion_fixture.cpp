@@ -3,9 +3,17 @@
 #include <chrono>
 #include <thread>
 
+#include "store/migrations.h"
 #include "store/sqlite_db.h"
 
 namespace quillet::testing {
+
+JobTable::JobTable() : db(dir.path() + "/jobs.db"), jobs(db) {
+  store::apply_migrations(db);
+  auto lock = db.lock();
+  db.exec("INSERT INTO users (id, email, password_hash, created_at) VALUES (1, 'a@example.com', 'x', 0)");
+}
+
 
 void ConversionTest::SetUp() {
   ServiceTest::SetUp();

@@ -1,9 +1,19 @@
 #pragma once
 // A running service with two signed-in accounts, and the calls of the conversion API.
+#include "store/job_store.h"
+#include "store/sqlite_db.h"
 #include "support/documents.h"
 #include "support/service_fixture.h"
 
 namespace quillet::testing {
+
+// The job table of a fresh database holding one user (id 1), for the queue without a service.
+struct JobTable {
+  JobTable();
+  TempDir dir;
+  store::Db db;
+  store::JobStore jobs;
+};
 
 class ConversionTest : public ServiceTest {
 protected:

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
-import type { DrawnPage, PageRenderer } from "../../engine";
+import type { DrawnPage, LinkActions, PageRenderer } from "../../engine";
 import { createPagePictures, type PagePictures } from "./page-pictures";
 import { PageBox } from "./PageBox";
 import { createRenderScheduler, type RenderScheduler } from "./render-scheduler";
@@ -47,7 +47,7 @@ function setup(): Setup & { asked: Asked[] } {
   return { renderer, asked, pictures, scheduler: createRenderScheduler() };
 }
 
-const box = ({ renderer, pictures, scheduler }: Setup, index = 2, overlay: React.ReactNode = null) => (
+const box = ({ renderer, pictures, scheduler }: Setup, index = 2, overlay: React.ReactNode = null, links: LinkActions | null = null) => (
   <PageBox
     renderer={renderer}
     pictures={pictures}
@@ -60,6 +60,7 @@ const box = ({ renderer, pictures, scheduler }: Setup, index = 2, overlay: React
     priority={0}
     delayMs={0}
     overlay={overlay}
+    links={links}
   />
 );
 
@@ -140,22 +141,8 @@ describe("page box", () => {
       linkLayer: (index: number) => (laid.push(`links ${index}`), task()),
       outline: async () => [],
     };
-    const readable = (index: number) => (
-      <PageBox
-        renderer={{ ...s.renderer, reading }}
-        pictures={s.pictures}
-        scheduler={s.scheduler}
-        index={index}
-        top={0}
-        width={400}
-        height={520}
-        drawWidth={400}
-        priority={0}
-        delayMs={0}
-        overlay={null}
-        links={{ goToPage: () => undefined, openWeb: () => undefined }}
-      />
-    );
+    const links = { goToPage: () => undefined, openWeb: () => undefined };
+    const readable = (index: number) => box({ ...s, renderer: { ...s.renderer, reading } }, index, null, links);
     const flownPast = render(readable(2));
     await act(async () => undefined);
     expect(flownPast.container.querySelector(".textLayer")).toBeNull();
