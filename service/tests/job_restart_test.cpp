@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "store/job_store.h"
-#include "store/migrations.h"
 #include "support/child_service.h"
 #include "support/conversion_fixture.h"
 #include "support/documents.h"

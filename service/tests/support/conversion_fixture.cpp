@@ -14,7 +14,6 @@ JobTable::JobTable() : db(dir.path() + "/jobs.db"), jobs(db) {
   db.exec("INSERT INTO users (id, email, password_hash, created_at) VALUES (1, 'a@example.com', 'x', 0)");
 }
 
-
 void ConversionTest::SetUp() {
   ServiceTest::SetUp();
   create_account("alice@example.com", "alice password");

@@ -12,7 +12,6 @@ import { ORGANISE_FALLBACK, saveOrganised } from "./saveWorkspace";
 import { organiseWorkspaceReducer } from "./tileMoves";
 import { useGridWindow } from "./useGridWindow";
 import { useSeeded } from "./useSeeded";
-import { heldThumbnail } from "./heldThumbnail";
 import { useThumbnails } from "./useThumbnails";
 import { useTileFocus } from "./useTileFocus";
 import { focusAfterDelete, historyKey, tileCommand } from "./workspaceKeys";
@@ -43,7 +42,7 @@ function OrganiseWorkspace({ doc, replace, onExit }: WorkspaceProps) {
   const shown = useGridWindow(grid, tiles.length);
   reveal.current = shown.reveal;
   const mounted = tiles.slice(shown.first, shown.end);
-  const thumbnails = useThumbnails(doc.renderer, doc.rev, mounted.map((tile) => tile.pageIndex), (page) => heldThumbnail(doc.id, doc.rev, page));
+  const thumbnails = useThumbnails(doc, mounted.map((tile) => tile.pageIndex));
 
   // The handlers are made once so that tiles redraw only when their own data changes;
   // what they need of the current state they read here.

@@ -11,7 +11,6 @@ import { RotateTile } from "./RotateTile";
 import { ROTATE_FALLBACK, saveRotated } from "./saveWorkspace";
 import { useSeeded } from "./useSeeded";
 import { useGridWindow } from "./useGridWindow";
-import { heldThumbnail } from "./heldThumbnail";
 import { useThumbnails } from "./useThumbnails";
 import { historyKey } from "./workspaceKeys";
 import "../shared-ui/page-tools.css";
@@ -39,7 +38,7 @@ function RotateWorkspace({ doc, replace, onExit }: WorkspaceProps) {
   const grid = useRef<HTMLOListElement>(null);
   const shown = useGridWindow(grid, turns.length);
   const mountedPages = useMemo(() => Array.from({ length: shown.end - shown.first }, (_, i) => shown.first + i), [shown.first, shown.end]);
-  const thumbnails = useThumbnails(doc.renderer, doc.rev, mountedPages, (page) => heldThumbnail(doc.id, doc.rev, page));
+  const thumbnails = useThumbnails(doc, mountedPages);
   const changed = rotateChanged(turns);
   const turnPage = useCallback((page: number, delta: -90 | 90) => dispatch({ type: "turn-page", page, delta }), [dispatch]);
 

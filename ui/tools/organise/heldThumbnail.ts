@@ -7,9 +7,11 @@ import { HELD_PICTURE_MIN_WIDTH, THUMBNAIL_WIDTH } from "./thumbnailLoop";
  */
 export function heldThumbnail(documentId: string, rev: number, page: number): string | undefined {
   const pictures = screenPicturesFor(documentId, rev);
-  const candidates = [pictures.get("page", page), pictures.get("strip", page)];
-  const picture = candidates.filter((p) => p !== undefined && p.width >= HELD_PICTURE_MIN_WIDTH).sort((a, b) => b!.width - a!.width)[0];
-  if (!picture) return undefined;
+  const shown = pictures.get("page", page);
+  const strip = pictures.get("strip", page);
+  // The wider of the two scales down to the sharper thumbnail.
+  const picture = shown && (!strip || shown.width >= strip.width) ? shown : strip;
+  if (!picture || picture.width < HELD_PICTURE_MIN_WIDTH) return undefined;
   const width = Math.min(THUMBNAIL_WIDTH, picture.width);
   const height = Math.max(1, Math.round((picture.height * width) / picture.width));
   const canvas = document.createElement("canvas");

@@ -8,11 +8,14 @@ export interface ThumbnailSource {
 /** A picture already drawn for the screen at least this wide serves as a thumbnail (the page strip's does). */
 export const HELD_PICTURE_MIN_WIDTH = 180;
 
-/** A picture made from one already drawn, or nothing when the page has none sharp enough. */
-export type HeldThumbnail = (page: number) => string | undefined;
-
-/** Thumbnails from the pictures already drawn where there are any; the others are drawn. */
-export function preferHeld(render: (page: number, width: number) => Promise<string>, held: HeldThumbnail): (page: number, width: number) => Promise<string> {
+/**
+ * Thumbnails from the pictures already drawn where there are any (`held` gives one, or nothing
+ * when the page has none sharp enough); the others are drawn.
+ */
+export function preferHeld(
+  render: (page: number, width: number) => Promise<string>,
+  held: (page: number) => string | undefined,
+): (page: number, width: number) => Promise<string> {
   return async (page, width) => held(page) ?? render(page, width);
 }
 

@@ -1,17 +1,17 @@
-import { useEffect, useRef, useState } from "react";
-import type { PageRenderer } from "../../engine";
-import { drawThumbnails, preferHeld, type HeldThumbnail } from "./thumbnailLoop";
+import { useEffect, useState } from "react";
+import type { OpenDocument } from "../../workspace/documents";
+import { heldThumbnail } from "./heldThumbnail";
+import { drawThumbnails, preferHeld } from "./thumbnailLoop";
 
 /**
  * Thumbnails by page index for one revision of the document, drawn for the pages whose tiles
- * are mounted (near the view), one after another in the order given. A new revision starts over
+ * are mounted (near the view), in the order given, a few at once. A new revision starts over
  * with an empty map; when other tiles come into view the loop for the old ones stops at its next
  * step and the pages still missing are drawn instead. A page already drawn for the screen is
  * made from that picture instead of being drawn again.
  */
-export function useThumbnails(renderer: PageRenderer, rev: number, wanted: readonly number[], held: HeldThumbnail = () => undefined): ReadonlyMap<number, string> {
-  const heldRef = useRef(held);
-  heldRef.current = held;
+export function useThumbnails(doc: Pick<OpenDocument, "id" | "renderer" | "rev">, wanted: readonly number[]): ReadonlyMap<number, string> {
+  const { id, renderer, rev } = doc;
   const [drawn, setDrawn] = useState<{ rev: number; images: ReadonlyMap<number, string> }>({ rev, images: new Map() });
   const images = drawn.rev === rev ? drawn.images : EMPTY;
   const missing = wanted.filter((page) => !images.has(page));
@@ -25,8 +25,9 @@ export function useThumbnails(renderer: PageRenderer, rev: number, wanted: reado
     if (missing.length === 0) return;
     let stopped = false;
     const pages = missing;
+    const render = preferHeld((page, width) => renderer.render(page, width), (page) => heldThumbnail(id, rev, page));
     void drawThumbnails(
-      { render: (k, width) => preferHeld((page, w) => renderer.render(page, w), (page) => heldRef.current(page))(pages[k]!, width) },
+      { render: (k, width) => render(pages[k]!, width) },
       pages.length,
       (k, image) =>
         setDrawn((current) => {
@@ -39,7 +40,7 @@ export function useThumbnails(renderer: PageRenderer, rev: number, wanted: reado
       stopped = true;
     };
     // The pages still missing say everything about what to draw.
-  }, [renderer, rev, missingKey]);
+  }, [id, renderer, rev, missingKey]);
 
   return images;
 }
