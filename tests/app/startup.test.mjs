@@ -59,6 +59,11 @@ test("the window opens maximised and cannot be made smaller than 900 × 600", as
 
     // Unmaximise through the interface's own button, then ask the window manager for 500×400.
     await app.session.execute("document.querySelector('button[aria-label=\"Maximize\"]').click()");
+    // The window manager restores the earlier size asynchronously; a resize sent before that
+    // lands would be overwritten by it.
+    const restored = await app.session.waitFor(
+      "return window.innerWidth < 1500 ? [window.innerWidth, window.innerHeight] : null",
+    );
     const wid = execFileSync("xdotool", ["search", "--sync", "--onlyvisible", "--name", "^Quillet PDF$"], {
       env: app.home.env,
     })
@@ -67,7 +72,8 @@ test("the window opens maximised and cannot be made smaller than 900 × 600", as
       .split("\n")[0];
     execFileSync("xdotool", ["windowsize", "--sync", wid, "500", "400"], { env: app.home.env, timeout: 5000 });
     const size = await app.session.waitFor(
-      "return window.innerWidth < 1500 ? [window.innerWidth, window.innerHeight] : null",
+      `return window.innerWidth !== ${restored[0]} || window.innerHeight !== ${restored[1]}
+        ? [window.innerWidth, window.innerHeight] : null`,
     );
     assert.deepEqual(size, [900, 600]);
   } finally {
