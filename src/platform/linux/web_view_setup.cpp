@@ -143,7 +143,10 @@ WebKitMemoryPressureSettings* web_process_memory_settings() {
     webkit_memory_pressure_settings_set_strict_threshold(settings, 0.8);
     webkit_memory_pressure_settings_set_conservative_threshold(settings, 0.5);
     webkit_memory_pressure_settings_set_kill_threshold(settings, 0);
-    webkit_memory_pressure_settings_set_poll_interval(settings, 5);
+    // Each check reads the process's /proc smaps on its main thread: 20-60 ms with a large
+    // document open, a visible hitch in scrolling when it came every 5 s. WebKit's own default
+    // interval still settles the memory well inside a minute.
+    webkit_memory_pressure_settings_set_poll_interval(settings, 30);
     return settings;
 }
 
