@@ -16,8 +16,13 @@ export interface IdleCleanup {
   readonly busy: number;
 }
 
-/** How long a document stays idle before it lets go of what it keeps between pages. */
-export const IDLE_CLEANUP_MS = 8000;
+/**
+ * How long a document stays idle before it lets go of what it keeps between pages. The next
+ * drawing after a cleaning parses the page's fonts again, several times slower than with them
+ * kept (on the paper in the corpus, the organise grid's first screen: 2.2 s of work against
+ * 1 s), so a reader who lingers on a page must not pay for it at every page turn.
+ */
+export const IDLE_CLEANUP_MS = 30_000;
 
 export function createIdleCleanup(clean: () => Promise<void>, idleMs = IDLE_CLEANUP_MS): IdleCleanup {
   let busy = 0;
