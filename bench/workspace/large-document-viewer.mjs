@@ -3,7 +3,8 @@
 //   open:   a PDF handed over by a second launch → page 1 visible, for tracemonkey.pdf (14 pages)
 //           and tracemonkey_2000pages.pdf, against `pdftoppm -f 1 -l 1 -r 144` of the same file
 //           and the engine's own time (load, measure, draw page 1) in the same run;
-//   scroll: the 2000 pages top to bottom at 60 pages a second: main-thread stalls over 50 ms,
+//   scroll: the 2000 pages top to bottom at 60 pages a second: main-thread stalls over 50 ms
+//           (each with how long the page's thread ran in it and how long it waited for a CPU),
 //           pages drawn on the way, and how long after the scroll stops the page in view is drawn;
 //   find:   "the" typed in the find bar → first highlight, the count over time; Enter → stalls;
 //   memory: web-process memory after scrolling the whole document twice, above that after opening,
@@ -16,7 +17,21 @@ import { copyFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { secondLaunch } from "../../tests/app/lib/app.mjs";
-import { allowScriptsFor, corpusDir, inPage, mb, median, ms, paintingMode, printTable, timeCommand, webProcessMemory, withApp } from "../engine/lib/app-bench.mjs";
+import {
+  allowScriptsFor,
+  corpusDir,
+  inPage,
+  mb,
+  median,
+  ms,
+  pageProcessPid,
+  paintingMode,
+  printTable,
+  timeCommand,
+  watchMainThread,
+  webProcessMemory,
+  withApp,
+} from "../engine/lib/app-bench.mjs";
 
 const runsArg = process.argv.indexOf("--runs");
 const runs = runsArg > 0 ? Math.max(1, Number(process.argv[runsArg + 1]) || 3) : 3;
@@ -72,13 +87,13 @@ const engineOwn = (session, file) =>
 const STALLS = `{
   window.__stalls = { gaps: [], long: [], stop: null };
   let last = performance.now();
-  const timer = setInterval(() => { const now = performance.now(); if (now - last - 10 > 50) window.__stalls.gaps.push(now - last - 10); last = now; }, 10);
+  const timer = setInterval(() => { const now = performance.now(); if (now - last - 10 > 50) window.__stalls.gaps.push([performance.timeOrigin + now, now - last - 10]); last = now; }, 10);
   let observer = null;
   if ((PerformanceObserver.supportedEntryTypes || []).includes("longtask")) {
     observer = new PerformanceObserver((list) => list.getEntries().forEach((e) => window.__stalls.long.push(e.duration)));
     observer.observe({ type: "longtask" });
   }
-  window.__stalls.stop = () => { clearInterval(timer); observer?.disconnect(); const s = window.__stalls; return { over50: s.gaps.length, longest: Math.max(0, ...s.gaps), longTasksOver50: s.long.filter((d) => d > 50).length }; };
+  window.__stalls.stop = () => { clearInterval(timer); observer?.disconnect(); const s = window.__stalls; return { over50: s.gaps.length, longest: Math.max(0, ...s.gaps.map((g) => g[1])), longTasksOver50: s.long.filter((d) => d > 50).length, stalls: s.gaps }; };
 }`;
 
 /** Counts the distinct pages whose picture appears in the viewer. */
@@ -96,6 +111,30 @@ const WATCH_DRAWN = `
     }
   });
   window.__drawnObserver.observe(document.querySelector(".page-viewer"), { childList: true, subtree: true });`;
+
+/**
+ * What the page's thread did in each stall: a stall it spent running is its own long task; one
+ * it spent waiting for a CPU is the machine's two cores busy elsewhere (the worker, X, WebDriver).
+ */
+function explainStalls(thread, stalls) {
+  return stalls.map(([end, gap]) => {
+    const seen = thread.explain(end - gap - 10, end);
+    return seen === null ? ms(gap) : `${ms(gap)} (ran ${ms(seen.ran)}, waited for a CPU ${ms(seen.waited)}, slept ${ms(seen.slept)})`;
+  });
+}
+
+/** Runs `measure` with the page's thread watched, adding `threadInStalls` to each stall figure it gives. */
+async function withThreadWatched(session, measure, stallFigures) {
+  const thread = watchMainThread(pageProcessPid(session));
+  try {
+    const result = await measure();
+    thread.stop();
+    for (const figure of stallFigures(result)) figure.threadInStalls = explainStalls(thread, figure.stalls);
+    return result;
+  } finally {
+    thread.stop();
+  }
+}
 
 async function measureScroll(session) {
   return inPage(
@@ -257,12 +296,12 @@ const results = await withApp(async ({ session, home }) => {
   await openBySecondLaunch(session, home, files[LARGE]);
   await new Promise((r) => setTimeout(r, 1000));
   const memoryOpened = webProcessMemory(session);
-  const scroll = await measureScroll(session);
+  const scroll = await withThreadWatched(session, () => measureScroll(session), (r) => [r]);
   await scrollWhole(session);
   await scrollWhole(session);
   const memoryScrolled = webProcessMemory(session);
   // Find keeps the text of every page and every match: measured apart from scrolling.
-  const find = await measureFind(session);
+  const find = await withThreadWatched(session, () => measureFind(session), (r) => [r.typingStalls, r.enterStalls]);
   const memoryFound = webProcessMemory(session);
   const organise = await measureOrganise(session);
   const memory = { opened: memoryOpened.rss, scrolled: memoryScrolled.rss, found: memoryFound.rss };
@@ -284,12 +323,21 @@ for (const name of [SMALL, LARGE]) {
   ]);
 }
 if (scroll) {
-  rows.push([`scroll 2000 pages at 60 pages/s (${scroll.seconds.toFixed(1)} s)`, `${scroll.over50} stalls > 50 ms (longest ${ms(scroll.longest)})`, `long tasks > 50 ms: ${scroll.longTasksOver50}; pages drawn on the way: ${scroll.drawnWhileScrolling}`]);
+  rows.push([`scroll 2000 pages at 60 pages/s (${scroll.seconds.toFixed(1)} s)`, `${scroll.over50} stalls > 50 ms (longest ${ms(scroll.longest)})`, joinParts(stallDetail(scroll), `long tasks > 50 ms: ${scroll.longTasksOver50}`, `pages drawn on the way: ${scroll.drawnWhileScrolling}`)]);
   rows.push(["page in view drawn after the scroll stopped", scroll.inView === null ? "not within 10 s" : ms(scroll.inView), scroll.label]);
-  rows.push([`find "the": first highlight`, find.first === null ? "none" : ms(find.first), `count: ${find.counts.map((c) => `${c.text}@${c.at}`).join(", ")}; stalls > 50 ms while searching: ${find.typingStalls.over50} (longest ${ms(find.typingStalls.longest)})`]);
-  rows.push([`find: Enter ×5`, `${find.enterStalls.over50} stalls > 50 ms (longest ${ms(find.enterStalls.longest)})`, `then at ${find.after}`]);
+  rows.push([`find "the": first highlight`, find.first === null ? "none" : ms(find.first), joinParts(`count: ${find.counts.map((c) => `${c.text}@${c.at}`).join(", ")}`, `stalls > 50 ms while searching: ${find.typingStalls.over50} (longest ${ms(find.typingStalls.longest)})`, stallDetail(find.typingStalls))]);
+  rows.push([`find: Enter ×5`, `${find.enterStalls.over50} stalls > 50 ms (longest ${ms(find.enterStalls.longest)})`, joinParts(stallDetail(find.enterStalls), `then at ${find.after}`)]);
   rows.push(["web-process memory, after opening → after scrolling all twice", `${mb(memory.opened)} → ${mb(memory.scrolled)}`, `+${mb(memory.scrolled - memory.opened)}`]);
   rows.push(["web-process memory after finding \"the\" in every page", mb(memory.found), `+${mb(memory.found - memory.scrolled)} for the find`]);
   rows.push(["organise: grid shown / thumbnails of the tiles in view", `${ms(organise.gridAt)} / ${organise.thumbsAt === null ? "not within 60 s" : ms(organise.thumbsAt)}`, `${organise.mountedTiles} tiles mounted`]);
 }
 printTable(["measure", "figure", "beside it"], rows);
+
+function stallDetail(figure) {
+  const seen = figure.threadInStalls ?? [];
+  return seen.length === 0 ? "" : `the page's thread in each stall: ${seen.join(", ")}`;
+}
+
+function joinParts(...parts) {
+  return parts.filter((part) => part !== "").join("; ");
+}

@@ -169,6 +169,46 @@ export function watchPeak(read, intervalMs = 50) {
   };
 }
 
+/**
+ * Samples how long a process's main thread ran and how long it stood ready without a CPU (its
+ * /proc schedstat), so that a pause seen by the page tells its own work (a long task) from the
+ * thread kept waiting while other processes had both cores. `explain` gives both, and the time
+ * it slept, in ms over the wall-clock span `[from, to]` widened to the samples around it.
+ */
+export function watchMainThread(pid, intervalMs = 5) {
+  const samples = [];
+  const read = () => {
+    try {
+      const [ran, waited] = readFileSync(`/proc/${pid}/task/${pid}/schedstat`, "utf8").split(" ").map(Number);
+      samples.push([Date.now(), ran / 1e6, waited / 1e6]);
+    } catch {
+      // the next sample counts
+    }
+  };
+  read();
+  const timer = setInterval(read, intervalMs).unref();
+  return {
+    stop() {
+      clearInterval(timer);
+      read();
+    },
+    explain(from, to) {
+      const before = samples.filter((s) => s[0] <= from).pop();
+      const after = samples.find((s) => s[0] >= to);
+      if (!before || !after) return null;
+      const ran = after[1] - before[1];
+      const waited = after[2] - before[2];
+      // The rest of the span it slept: blocked on another process, a lock or a timer.
+      return { ran, waited, slept: Math.max(0, after[0] - before[0] - ran - waited) };
+    },
+  };
+}
+
+/** The web process that shows the interface: the largest of the app's web processes. */
+export function pageProcessPid(session) {
+  return webProcessMemory(session).processes.reduce((a, b) => (b.rss > a.rss ? b : a)).pid;
+}
+
 /** The web processes' resident memory in bytes, sampled as `watchPeak` does. */
 export function watchWebProcessPeak(session, intervalMs = 50) {
   return watchPeak(() => webProcessMemory(session).rss, intervalMs);
