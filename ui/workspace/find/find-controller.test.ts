@@ -15,12 +15,13 @@ function controlledSearch() {
     term: string;
     password: string | undefined;
     progress: (r: PageRect[]) => void;
+    onPage: (() => void) | undefined;
     resolve: (r: PageRect[]) => void;
     reject: (e: unknown) => void;
   }[] = [];
   const findText: FindText = (bytes, term, progress, password) =>
     new Promise((resolve, reject) => {
-      calls.push({ bytes, term, password, progress: (r) => progress.onProgress(r), resolve, reject });
+      calls.push({ bytes, term, password, progress: (r) => progress.onProgress(r), onPage: progress.onPage, resolve, reject });
     });
   return { findText, calls };
 }
@@ -44,6 +45,17 @@ beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
 
 describe("find: searching", () => {
+  it("tells the document it is in use for every page the search reads", () => {
+    const { find, calls } = setup();
+    let told = 0;
+    find.setDocument({ ...docA, inUse: () => void (told += 1) });
+    find.open();
+    find.setTerm("the");
+    vi.advanceTimersByTime(250);
+    for (let page = 0; page < 3; page++) calls[0]!.onPage?.();
+    expect(told).toBe(3);
+  });
+
   it("searches 250 ms after the last key and counts from 1", async () => {
     const { find, calls, shown, count } = setup();
     find.setDocument(docA);

@@ -19,6 +19,8 @@ export interface FindProgress {
   onProgress(matches: readonly PageRect[]): void;
   /** The search is no longer wanted (a newer one began, or find closed). */
   stopped(): boolean;
+  /** Told after each page is searched: the document is being worked on. */
+  onPage?(): void;
 }
 
 /** Searches a document's text for a literal term, page by page, telling the matches as they grow. */
@@ -30,6 +32,11 @@ export interface FindDocument {
   bytes: Uint8Array;
   /** The password the document was opened with; its text cannot be read without it. */
   password?: string | null;
+  /**
+   * Told while a search reads the document: a user searching is about to go to what was
+   * found, so the document keeps what it parsed for drawing instead of idling it away.
+   */
+  inUse?: () => void;
 }
 
 export interface FindDeps {
@@ -101,7 +108,7 @@ export function createFindController(deps: FindDeps): FindController {
     };
     let matches: readonly PageRect[];
     try {
-      matches = await deps.findText(target.bytes, term, { onProgress: (found) => stale() || take(found), stopped: stale }, target.password ?? undefined);
+      matches = await deps.findText(target.bytes, term, { onProgress: (found) => stale() || take(found), stopped: stale, onPage: target.inUse }, target.password ?? undefined);
     } catch {
       matches = [];
     }

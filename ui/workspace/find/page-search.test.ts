@@ -26,6 +26,17 @@ const findOnPage: FindOnPage = (page, pageIndex) =>
 const noPause = async () => undefined;
 
 describe("page-by-page search", () => {
+  it("tells each page searched, whether read now or kept from an earlier search", async () => {
+    const { open, log } = source([0, 2, 0, 3]);
+    const texts = createDocumentTexts(open);
+    for (const round of [1, 2]) {
+      let pages = 0;
+      await searchPageByPage(texts, "the", findOnPage, { onPage: () => (pages += 1), pause: noPause });
+      expect(pages, `search ${round}`).toBe(4);
+    }
+    expect(log.read).toEqual([0, 1, 2, 3]);
+  });
+
   it("tells the first match as soon as its page is read, then the matches as they grow, in reading order", async () => {
     const { open } = source([0, 2, 0, 3]);
     let clock = 0;

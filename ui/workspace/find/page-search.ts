@@ -6,6 +6,8 @@ export interface PageSearchOptions {
   onProgress?: (matches: readonly PageRect[]) => void;
   /** A newer search has begun: this one stops at its next page. */
   stopped?: () => boolean;
+  /** Told after each page is searched. */
+  onPage?: () => void;
   now?: () => number;
   /** Hands the thread back to the interface now and then: matching 2000 kept pages takes a while. */
   pause?: () => Promise<void>;
@@ -24,7 +26,7 @@ const pauseForInterface = (): Promise<void> => new Promise((resolve) => setTimeo
  * page of a long document is read.
  */
 export async function searchPageByPage(texts: DocumentTexts, term: string, findOnPage: FindOnPage, options: PageSearchOptions = {}): Promise<PageRect[]> {
-  const { onProgress, stopped = () => false, now = () => performance.now(), pause = pauseForInterface, reportEveryMs = 100, sliceMs = 12 } = options;
+  const { onProgress, onPage, stopped = () => false, now = () => performance.now(), pause = pauseForInterface, reportEveryMs = 100, sliceMs = 12 } = options;
   const matches: PageRect[] = [];
   let lastReport = now();
   let sliceStart = now();
@@ -39,6 +41,7 @@ export async function searchPageByPage(texts: DocumentTexts, term: string, findO
 
   await texts.eachPage(async (index, page) => {
     for (const rect of findOnPage(page, index, term)) matches.push(rect);
+    onPage?.();
     // The first match is shown at once; later ones are gathered for a while.
     if ((reportedCount <= 0 && matches.length > 0) || now() - lastReport >= reportEveryMs) report();
     if (now() - sliceStart >= sliceMs) {

@@ -35,9 +35,11 @@ export function Frame() {
   const [find, findController] = useFind(showPage);
   const bytes = doc?.bytes;
   const password = doc?.password ?? null;
+  const renderer = doc?.renderer;
   useLayoutEffect(() => {
     findController.close();
-    findController.setDocument(rev !== null && bytes ? { rev, bytes, password } : null);
+    const inUse = () => renderer?.inUse?.();
+    findController.setDocument(rev !== null && bytes ? { rev, bytes, password, inUse } : null);
     // The revision names the bytes: they change together.
   }, [findController, rev]);
 
