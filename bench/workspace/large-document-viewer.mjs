@@ -126,14 +126,14 @@ function explainStalls(thread, stalls) {
 /** Runs `measure` with the page's thread watched, adding `threadInStalls` to each stall figure it gives. */
 async function withThreadWatched(session, measure, stallFigures) {
   const thread = watchMainThread(pageProcessPid(session));
+  let result;
   try {
-    const result = await measure();
-    thread.stop();
-    for (const figure of stallFigures(result)) figure.threadInStalls = explainStalls(thread, figure.stalls);
-    return result;
+    result = await measure();
   } finally {
     thread.stop();
   }
+  for (const figure of stallFigures(result)) figure.threadInStalls = explainStalls(thread, figure.stalls);
+  return result;
 }
 
 async function measureScroll(session) {

@@ -75,7 +75,7 @@ export function createThumbnailQueue(
   return {
     want(pages) {
       wanted = pages;
-      while (!stopped && drawing < atOnce && wanted.some((page) => !started.has(page))) {
+      while (!stopped && drawing < atOnce && nextPage() !== undefined) {
         void drawWhileWanted();
       }
     },

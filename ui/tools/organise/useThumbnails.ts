@@ -37,7 +37,7 @@ export function useThumbnails(doc: Pick<OpenDocument, "id" | "renderer" | "rev">
   }, [id, renderer, rev]);
 
   useEffect(() => {
-    queue.current?.want(wantedKey === "" ? [] : wantedKey.split(",").map(Number));
+    queue.current?.want(wanted);
     // The key says everything about the pages wanted; the queue is made before this runs.
   }, [wantedKey, id, renderer, rev]);
 
